@@ -14,6 +14,7 @@
 #include "engine/rename_job_fields.h"
 #include "platform/memory_file_system.h"
 #include "platform/utf.h"
+#include "run/preview_names.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::FinishResult finished =
         engine::finishName(fs, messages, language, path, folder, result.base, result.ext);
     if (finished.finished && finished.newPath != folder + finished.newFileName) __builtin_trap();
-    engine::previewNumbering(finished.newFileName, finished.cleanBase, result.ext, finished.number,
-                             {finished.newFileName, folder + finished.newFileName}, folder, true);
+    // A preview's finish, once another item has planned to take the name.
+    run::PreviewNames planned(fs);
+    planned.planRename(folder + u"taken.txt", finished.newPath);
+    engine::finishName(planned, messages, language, path, folder, result.base, result.ext);
   }
   engine::checkNameText(messages, language, job.replaceNew, job.useSpecialStrings);
   engine::checkNameText(messages, language, job.newNameText, !job.useSpecialStrings);

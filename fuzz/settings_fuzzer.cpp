@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the readers of the program's own files: as
 // Settings.ini (the INI document and the settings store), as Newname.txt and
 // as the key store file. Whatever they read must be written and read back
-// unchanged, and every number must come out in its range.
+// unchanged, a key written must leave the file's other lines as they were,
+// and every number must come out in its range.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 #include "config/app_settings.h"
 #include "config/ini_file.h"
 #include "config/key_store.h"
+#include "config/line_document.h"
 #include "config/new_name_list.h"
 #include "config/settings_store.h"
 #include "config/used_folder_list.h"
@@ -47,10 +50,10 @@ bool sameDocument(const config::IniFile& first, const config::IniFile& second) {
 
 void checkIniRoundTrip(std::string_view input) {
   const config::IniFile ini = config::IniFile::parse(input);
+  // A document read and written unchanged is the file, byte for byte.
   const std::string bytes = ini.toBytes();
-  const config::IniFile again = config::IniFile::parse(bytes);
-  check(sameDocument(ini, again));
-  check(again.toBytes() == bytes);
+  check(bytes == input);
+  check(sameDocument(ini, config::IniFile::parse(bytes)));
   for (const auto& section : ini.sections()) {
     check(config::isIniSectionName(section.name));
     for (const auto& entry : section.entries) {
@@ -58,6 +61,46 @@ void checkIniRoundTrip(std::string_view input) {
       check(ini.get(section.name, entry.key).has_value());
     }
   }
+}
+
+// True when after holds the lines of before, in order, but for at most
+// `changed` of them and lines added, all at one place (a single key write
+// changes or adds lines in one place only).
+bool keepsOtherLines(std::string_view before, std::string_view after, std::size_t changed) {
+  const config::LineDocument old = config::LineDocument::parse(before);
+  const config::LineDocument now = config::LineDocument::parse(after);
+  const std::size_t shorter = std::min(old.lineCount(), now.lineCount());
+  std::size_t head = 0;
+  while (head < shorter && old.line(head) == now.line(head))
+    ++head;
+  std::size_t tail = 0;
+  while (head + tail < shorter &&
+         old.line(old.lineCount() - 1 - tail) == now.line(now.lineCount() - 1 - tail))
+    ++tail;
+  return old.lineCount() - head - tail <= changed;
+}
+
+// Keys written and one removed: each reads back so, the document's view of
+// its keys matches its bytes, and the other lines stay.
+void checkIniEdits(std::string_view input) {
+  const std::u16string value = u" /new\r\n folder/";
+  config::IniFile ini = config::IniFile::parse(input);
+  const std::size_t replaced = ini.has(u"Form", u"Folder0") ? 1 : 0;
+  check(ini.set(u"Form", u"Folder0", value));
+  check(keepsOtherLines(input, ini.toBytes(), replaced));
+  check(ini.set(u"Option", u"Prenum", u"7"));
+  const config::IniFile reread = config::IniFile::parse(ini.toBytes());
+  check(sameDocument(ini, reread));
+  check(reread.get(u"Form", u"Folder0") == value);
+  check(reread.get(u"Option", u"Prenum") == u"7");
+
+  config::IniFile removed = config::IniFile::parse(input);
+  const std::optional<std::u16string> other = removed.get(u"Option", u"Prenum");
+  removed.remove(u"Form", u"Left");
+  const config::IniFile afterRemove = config::IniFile::parse(removed.toBytes());
+  check(sameDocument(removed, afterRemove));
+  check(!afterRemove.has(u"Form", u"Left"));
+  check(afterRemove.get(u"Option", u"Prenum") == other);
 }
 
 bool sameOptions(const config::AppSettings& a, const config::AppSettings& b) {
@@ -157,6 +200,7 @@ void checkKeyStore(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   checkIniRoundTrip(input);
+  checkIniEdits(input);
   checkSettingsStore(input);
   checkNewNames(input);
   checkKeyStore(input);

@@ -6,7 +6,6 @@
 
 #include "config/app_settings.h"
 #include "engine/rename_job_fields.h"
-#include "platform/file_system.h"
 #include "platform/utf.h"
 
 namespace tessaline::cli {
@@ -48,11 +47,11 @@ class Parser {
     else if (argument == u"--mode")
       o.mode = value(argument);
     else if (argument == u"--folder")
-      o.folder = value(argument);
+      o.folder = path(argument);
     else if (argument == u"--data-dir")
-      o.dataDir = value(argument);
+      o.dataDir = path(argument);
     else if (argument == u"--output")
-      o.output = value(argument);
+      o.output = path(argument);
     else if (argument == u"--files")
       takeFiles();
     else if (argument == u"--set")
@@ -71,10 +70,18 @@ class Parser {
     return m_arguments[m_next++];
   }
 
+  // An empty path would silently mean the working folder.
+  std::u16string path(const std::u16string& option) {
+    std::u16string text = value(option);
+    if (!m_result.error && text.empty()) fail(option + u" needs a path, not an empty text");
+    return text;
+  }
+
   // --files takes every following argument up to the next option.
   void takeFiles() {
     const std::size_t before = m_result.options.files.size();
     while (m_next < m_arguments.size() && !isOption(m_arguments[m_next])) {
+      if (m_arguments[m_next].empty()) return fail(u"--files takes no empty path");
       m_result.options.files.push_back(m_arguments[m_next++]);
     }
     if (m_result.options.files.size() == before) fail(u"--files needs at least one path");
@@ -124,19 +131,28 @@ std::u16string fieldLine(const engine::RenameJobField& field) {
   return line;
 }
 
+// "x/./y", "x//y" and "x/" become "x/y" and "x"; ".." is kept, since only
+// the system knows where it leads when a link lies before it.
+std::u16string withoutEmptyParts(std::u16string_view path) {
+  std::u16string result;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find(u'/', start);
+    if (end == std::u16string_view::npos) end = path.size();
+    const std::u16string_view part = path.substr(start, end - start);
+    if (!part.empty() && part != u".") result.append(u"/").append(part);
+    start = end + 1;
+  }
+  return result.empty() ? u"/" : result;
+}
+
 }  // namespace
 
 std::u16string absoluteItemPath(std::u16string_view path) {
-  std::u16string item(path);
-  if (!item.starts_with(u'/')) {
-    char buffer[PATH_MAX];
-    const char* cwd = getcwd(buffer, sizeof buffer);
-    item =
-        platform::joinPath(platform::PathStyle::Posix, platform::fromUtf8(cwd ? cwd : "/"), item);
-  }
-  while (item.size() > 1 && item.back() == u'/')
-    item.pop_back();
-  return item;
+  if (path.starts_with(u'/')) return withoutEmptyParts(path);
+  char buffer[PATH_MAX];
+  const char* cwd = getcwd(buffer, sizeof buffer);
+  return withoutEmptyParts(platform::fromUtf8(cwd ? cwd : "/") + u"/" + std::u16string(path));
 }
 
 std::u16string absoluteFolderPath(std::u16string_view path) {

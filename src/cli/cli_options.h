@@ -31,8 +31,9 @@ struct ParseResult {
 };
 ParseResult parseCommandLine(const std::vector<std::u16string>& arguments);
 
-// A path of the command line made absolute (relative to the working folder):
-// a folder ends with "/", an item does not.
+// A path of the command line made absolute (relative to the working folder)
+// and written one way only: "." parts and doubled "/" left out. A folder ends
+// with "/", an item does not.
 std::u16string absoluteFolderPath(std::u16string_view path);
 std::u16string absoluteItemPath(std::u16string_view path);
 

@@ -1,26 +1,23 @@
 #include "cli/cli_session.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "cli/cli_settings.h"
 #include "cli/console_ports.h"
+#include "config/app_settings.h"
 #include "config/language_files.h"
 #include "engine/path_parts.h"
 #include "engine/rename_job_fields.h"
 #include "export/name_list_export.h"
-#include "platform/clock.h"
 #include "platform/messages.h"
-#include "platform/posix_file_system.h"
-#include "platform/posix_locale.h"
+#include "platform/system_services.h"
 #include "platform/utf.h"
 #include "run/rename_command.h"
 #include "run/rename_run.h"
 #include "run/sample_name.h"
 #include "run/undo.h"
+#include "session/app_session.h"
 
 namespace tessaline::cli {
 namespace {
@@ -43,40 +40,31 @@ class ConsoleLanguageHost : public config::LanguageHost {
   void applyOtherWindowTextsLater() override {}
 };
 
-// Everything one call works with, wired into a RunContext.
+// Everything one call works with: the program's start, shared with the
+// windows, and the console's side of the ports.
 class Session {
  public:
-  Session(const CliOptions& options, CliSettings settings)
+  Session(const CliOptions& options, session::AppSession& app)
       : m_options(options),
-        m_settings(std::move(settings)),
+        m_app(app),
+        m_fs(app.fs()),
+        m_language(app.language()),
+        m_state(app.state()),
+        m_settings(app.settings()),
         m_messages(options.yes),
         m_notice(m_language),
         m_pump(m_state),
         m_host(!options.preview),
-        m_saveDialog(options.output ? absoluteItemPath(*options.output) : std::u16string()),
-        m_engine(m_fs, m_locale, m_messages, m_language, m_clock.secondsSinceEpoch()),
-        m_journal(m_fs, m_settings.dataDir + u"Undos/"),
-        m_newNames(m_fs, m_settings.dataDir) {
-    ConsoleLanguageHost languageHost;
-    config::chooseLanguage(m_fs, m_locale, m_settings.programDir + u"Languages/",
-                           m_settings.app.language, true, m_language, languageHost);
-    m_state.renamedFilesTotal = m_settings.renamedFilesTotal;
-    m_fs.createFolder(m_settings.dataDir + u"Undos");
-    m_journal.recoverPending();
-    m_newNames.load();
-  }
+        m_saveDialog(options.output ? absoluteItemPath(*options.output) : std::u16string()) {}
 
   int run();
-  std::int64_t renamedFilesTotal() const { return m_state.renamedFilesTotal; }
 
  private:
   run::RunContext context(run::FileListView& list) { return context(list, m_messages); }
   run::RunContext context(run::FileListView& list, platform::Messages& messages) {
-    return run::RunContext{
-        m_fs,       messages, m_shell,   m_clock, m_language,   m_settings.app,
-        m_newNames, m_engine, m_journal, m_state, m_preview,    m_progress,
-        m_notice,   list,     m_pump,    m_host,  m_saveDialog, m_settings.programDir + u"end.wav",
-        &m_locale};
+    session::HostPorts ports{m_shell, m_preview, m_progress, m_notice,
+                             list,    m_pump,    m_host,     m_saveDialog};
+    return m_app.context(ports, messages);
   }
 
   int undo();
@@ -87,23 +75,19 @@ class Session {
   void report(std::u16string_view text) { writeLine(stderr, text); }
 
   const CliOptions& m_options;
-  CliSettings m_settings;
-  platform::PosixFileSystem m_fs;
-  platform::PosixLocale m_locale;
-  platform::SystemClock m_clock;
+  session::AppSession& m_app;
+  platform::FileSystem& m_fs;
+  const config::LanguageTable& m_language;
+  run::RunState& m_state;
+  const config::AppSettings& m_settings;
   ConsoleShell m_shell;
-  config::LanguageTable m_language;
   ConsoleMessages m_messages;
-  run::RunState m_state;
   ConsolePreview m_preview;
   ConsoleProgress m_progress;
   ConsoleNotice m_notice;
   ConsolePump m_pump;
   ConsoleHost m_host;
   ConsoleSaveDialog m_saveDialog;
-  engine::NameEngine m_engine;
-  run::UndoJournal m_journal;
-  config::NewNameList m_newNames;
 };
 
 int Session::run() {
@@ -111,11 +95,19 @@ int Session::run() {
 }
 
 int Session::undo() {
-  ConsoleFileList list(m_fs, {}, {}, m_settings.app.checkbox, false, false);
+  ConsoleFileList list(m_fs, {}, {}, m_settings.checkbox, false, false);
   run::RunContext ctx = context(list);
   const run::UndoOutcome outcome = run::undoLastRun(ctx, false);
+  if (outcome.noJournal) {
+    report(u"There is nothing to undo: " + m_app.journal().journalPath() + u" does not exist.");
+  }
+  if (outcome.cancelled) {
+    report(outcome.ran ? u"The undo was cancelled; what it did not undo stays in the journal."
+                       : u"The undo was cancelled before it began.");
+  }
   if (!outcome.ran) return kExitNothingDone;
-  return outcome.restored > 0 || outcome.failed == 0 ? kExitDone : kExitNothingDone;
+  if (outcome.restored > 0) return kExitDone;
+  return outcome.failed == 0 && !outcome.cancelled ? kExitDone : kExitNothingDone;
 }
 
 std::optional<engine::RenameJob> Session::buildJob() {
@@ -128,7 +120,7 @@ std::optional<engine::RenameJob> Session::buildJob() {
     return std::nullopt;
   }
   job.editMode = *mode;
-  job.excludeSmallWords = m_settings.app.capevery;
+  job.excludeSmallWords = m_settings.capevery;
   if (m_options.folder) {
     job.targetFolder = absoluteFolderPath(*m_options.folder);
   } else {
@@ -177,8 +169,8 @@ int Session::editOrSave() {
                            m_language.text(kTextFolderMissing));
     return kExitRefused;
   }
-  ConsoleFileList list(m_fs, job->targetFolder, job->selectedFiles, m_settings.app.checkbox,
-                       m_settings.app.showhiddenfile, m_settings.app.showsysfile);
+  ConsoleFileList list(m_fs, job->targetFolder, job->selectedFiles, m_settings.checkbox,
+                       m_settings.showhiddenfile, m_settings.showsysfile);
   run::RunContext ctx = context(list);
   if (job->editMode == engine::EditMode::Savesomes) {
     return exporting::saveNameList(ctx, *job).empty() ? kExitRefused : kExitDone;
@@ -204,19 +196,37 @@ int Session::finish(run::RunContext& ctx, const engine::RenameJob& job,
       break;
   }
   if (m_options.preview) return kExitDone;
-  report(run::countsText(m_language, m_state.renamedCount, m_state.failedCount));
+  std::u16string status = run::countsText(m_language, m_state.renamedCount, m_state.failedCount);
+  if (interrupted()) status += u" The run was cancelled.";
+  report(status);
   return m_state.renamedCount > 0 ? kExitDone : kExitNothingDone;
 }
 
 }  // namespace
 
 int runSession(const CliOptions& options) {
-  platform::PosixFileSystem fs;
-  std::optional<CliSettings> settings = loadCliSettings(fs, options);
-  if (!settings) return kExitRefused;
-  Session session(options, *settings);
-  const int status = session.run();
-  saveCliSettings(fs, *settings, session.renamedFilesTotal());
+  platform::SystemServices system = platform::makeSystemServices();
+  // Messages of the start (none so far) go where the run's go.
+  ConsoleMessages startMessages(options.yes);
+  session::StartOptions start;
+  if (options.dataDir) start.dataDir = absoluteFolderPath(*options.dataDir);
+  session::AppSession app(system, startMessages, start);
+  if (!app.started()) {
+    writeLine(stderr, u"tessaline-cli: " + app.error());
+    return kExitRefused;
+  }
+  app.loadSettings();
+  // --option overrides a setting for this call only; it is never stored.
+  for (const auto& [key, value] : options.options) {
+    if (const auto error = config::setAppSetting(app.settings(), key, value)) {
+      writeLine(stderr, u"tessaline-cli: " + *error);
+      return kExitRefused;
+    }
+  }
+  ConsoleLanguageHost languageHost;
+  app.chooseLanguage(languageHost, true);
+  const int status = Session(options, app).run();
+  app.saveRenamedFilesTotal();
   return status;
 }
 

@@ -121,6 +121,10 @@ void ConsoleFileList::clear() {
   m_fileCount = 0;
 }
 
+bool interrupted() {
+  return g_interrupted != 0;
+}
+
 ConsolePump::ConsolePump(run::RunState& state) : m_state(state) {
   std::signal(SIGINT, onInterrupt);
   std::signal(SIGTERM, onInterrupt);

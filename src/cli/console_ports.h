@@ -99,6 +99,9 @@ class ConsoleFileList : public run::FileListView {
   mutable int m_fileCount = 0;
 };
 
+// True once Ctrl+C (or SIGTERM) asked the program to stop.
+bool interrupted();
+
 // Lets a Ctrl+C stop a run or an undo before its next item.
 class ConsolePump : public run::EventPump {
  public:

@@ -1,8 +1,5 @@
 #include "config/data_folders.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -69,27 +66,10 @@ std::optional<DataFolders> tryResolve(platform::FileSystem& fs, const FolderEnvi
   return DataFolders{programDir, dataDir, dataDir + std::u16string(kSettingsFile)};
 }
 
-std::u16string environmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? platform::fromUtf8(value) : std::u16string();
-}
-
-std::u16string executablePath() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) return {};
-    if (static_cast<std::size_t>(length) < buffer.size())
-      return platform::fromUtf8(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 }  // namespace
 
-FolderEnvironment processEnvironment() {
-  return {executablePath(), environmentValue("HOME"), environmentValue("XDG_DATA_HOME"),
-          environmentValue("XDG_CONFIG_HOME")};
+FolderEnvironment folderEnvironment(const platform::ProcessEnvironment& process) {
+  return {process.executablePath(), process.home(), process.xdgDataHome(), process.xdgConfigHome()};
 }
 
 std::u16string programFolder(PathStyle style, const FolderEnvironment& env) {

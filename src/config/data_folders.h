@@ -6,12 +6,13 @@
 
 #include "config/key_store.h"
 #include "platform/file_system.h"
+#include "platform/process_environment.h"
 
 // Where the program finds its own files and keeps the user's.
 namespace tessaline::config {
 
 // What the folders are resolved from; hosts fill it from the process
-// (processEnvironment), tests set it freely. Empty texts are unset values.
+// (folderEnvironment), tests set it freely. Empty texts are unset values.
 struct FolderEnvironment {
   std::u16string executablePath;  // full path of the running program
   std::u16string home;            // $HOME
@@ -20,7 +21,7 @@ struct FolderEnvironment {
 };
 
 // The running program's path and the environment variables above.
-FolderEnvironment processEnvironment();
+FolderEnvironment folderEnvironment(const platform::ProcessEnvironment& process);
 
 // The program's folders; both end with the separator.
 struct DataFolders {

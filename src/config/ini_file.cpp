@@ -1,9 +1,7 @@
 #include "config/ini_file.h"
 
 #include <map>
-#include <set>
 
-#include "config/text_file.h"
 #include "platform/number_text.h"
 
 namespace tessaline::config {
@@ -138,130 +136,177 @@ std::optional<std::u16string> unquote(std::u16string_view inner) {
   return out;
 }
 
-// The section of that name in sections (const or not); null when none.
-template <typename Sections>
-auto* findNamed(Sections& sections, std::u16string_view name) {
-  decltype(&sections.front()) found = nullptr;
-  for (auto& section : sections) {
-    if (sameIniName(section.name, name)) {
-      found = &section;
-      break;
-    }
-  }
-  return found;
-}
+}  // namespace
 
-// Reads the lines of a document; keeps track of which keys each section
-// already holds so that a long file is read in one pass.
-class Parser {
+// Reads the lines of a document in one pass: which keys each section holds,
+// and on which lines.
+class IniFile::Parser {
  public:
-  explicit Parser(std::vector<IniFile::Section>& sections) : m_sections(sections) {}
+  explicit Parser(IniFile& file) : m_sections(file.m_sections), m_lines(file.m_sectionLines) {}
 
-  void line(std::u16string_view text) {
+  void line(std::size_t number, std::u16string_view text) {
     text = trimIniBlanks(text);
     if (text.empty() || text.front() == u';') return;
     if (text.front() == u'[') {
-      openSection(text.substr(1));
+      openSection(number, text.substr(1));
     } else {
-      addEntry(text);
+      addEntry(number, text);
     }
   }
 
  private:
-  void openSection(std::u16string_view rest) {
+  void openSection(std::size_t number, std::u16string_view rest) {
     const std::u16string_view name = trimIniBlanks(rest.substr(0, rest.find(u']')));
     m_current = -1;
     if (!isIniSectionName(name)) return;  // its keys are skipped with it
     const auto [it, added] = m_index.try_emplace(foldIniName(name), m_sections.size());
-    if (added) m_sections.push_back({std::u16string(name), {}});
+    if (added) {
+      m_sections.push_back({std::u16string(name), {}});
+      m_lines.emplace_back();
+    }
     m_current = static_cast<long>(it->second);
+    m_lines[it->second].last = number;
   }
 
-  void addEntry(std::u16string_view text) {
+  void addEntry(std::size_t number, std::u16string_view text) {
     const std::size_t equals = text.find(u'=');
     if (equals == std::u16string_view::npos || m_current < 0) return;
     const std::u16string_view key = trimIniBlanks(text.substr(0, equals));
     if (!isIniKey(key)) return;
     const auto current = static_cast<std::size_t>(m_current);
-    if (!m_keys.insert({current, foldIniName(key)}).second) return;  // the first one counts
-    m_sections[current].entries.push_back(
-        {std::u16string(key), decodeIniValue(text.substr(equals + 1))});
+    SectionLines& lines = m_lines[current];
+    lines.last = number;
+    const auto [it, added] = m_keys.try_emplace({current, foldIniName(key)}, lines.ofEntry.size());
+    if (added) {
+      m_sections[current].entries.push_back(
+          {std::u16string(key), decodeIniValue(text.substr(equals + 1))});
+      lines.ofEntry.emplace_back();
+    }
+    lines.ofEntry[it->second].push_back(number);  // the first one counts
   }
 
-  std::vector<IniFile::Section>& m_sections;
-  std::map<std::u16string, std::size_t> m_index;  // folded name -> section
-  std::set<std::pair<std::size_t, std::u16string>> m_keys;
+  std::vector<Section>& m_sections;
+  std::vector<SectionLines>& m_lines;
+  std::map<std::u16string, std::size_t> m_index;                         // folded name -> section
+  std::map<std::pair<std::size_t, std::u16string>, std::size_t> m_keys;  // -> entry
   long m_current = -1;
 };
 
-}  // namespace
-
 IniFile IniFile::parse(std::string_view bytes) {
   IniFile file;
-  Parser parser(file.m_sections);
-  for (const std::u16string& line : splitLines(decodeText(bytes)))
-    parser.line(line);
+  file.m_document = LineDocument::parse(bytes);
+  file.index();
   return file;
 }
 
 std::string IniFile::toBytes() const {
-  std::vector<std::u16string> lines;
-  for (const Section& section : m_sections) {
-    if (!lines.empty()) lines.emplace_back();
-    lines.push_back(u"[" + section.name + u"]");
-    for (const Entry& entry : section.entries)
-      lines.push_back(entry.key + u"=" + encodeIniValue(entry.value));
-  }
-  return encodeTextLines(lines);
+  return m_document.toBytes();
 }
 
 std::optional<std::u16string> IniFile::get(std::u16string_view section,
                                            std::u16string_view key) const {
-  const Section* found = findSection(section);
-  if (!found) return std::nullopt;
-  for (const Entry& entry : found->entries) {
-    if (sameIniName(entry.key, key)) return entry.value;
-  }
-  return std::nullopt;
+  const long s = findSection(section);
+  if (s < 0) return std::nullopt;
+  const long e = findEntry(static_cast<std::size_t>(s), key);
+  if (e < 0) return std::nullopt;
+  return m_sections[static_cast<std::size_t>(s)].entries[static_cast<std::size_t>(e)].value;
 }
 
 bool IniFile::has(std::u16string_view section, std::u16string_view key) const {
   return get(section, key).has_value();
 }
 
+// The lines are changed in place and the parsed view with them: a written
+// line reads back as the key and value it was made of (see encodeIniValue),
+// so the document need not be read again.
 bool IniFile::set(std::u16string_view section, std::u16string_view key, std::u16string_view value) {
   if (!isIniSectionName(section) || !isIniKey(key)) return false;
-  Section* found = findSection(section);
-  if (!found) found = &m_sections.emplace_back(Section{std::u16string(section), {}});
-  for (Entry& entry : found->entries) {
-    if (sameIniName(entry.key, key)) {
-      entry.value = value;
-      return true;
-    }
+  const long s = findSection(section);
+  if (s < 0) {
+    appendSection(section, key, value);
+    return true;
   }
-  found->entries.push_back({std::u16string(key), std::u16string(value)});
+  const auto where = static_cast<std::size_t>(s);
+  const long e = findEntry(where, key);
+  if (e < 0) {
+    appendEntry(where, key, value);
+    return true;
+  }
+  Entry& entry = m_sections[where].entries[static_cast<std::size_t>(e)];
+  if (entry.value == value) return true;
+  const std::size_t line = m_sectionLines[where].ofEntry[static_cast<std::size_t>(e)].front();
+  m_document.replace(line, withIniValue(m_document.line(line), value));
+  entry.value = value;
   return true;
 }
 
 bool IniFile::remove(std::u16string_view section, std::u16string_view key) {
-  Section* found = findSection(section);
-  if (!found) return false;
-  auto& entries = found->entries;
-  for (auto it = entries.begin(); it != entries.end(); ++it) {
-    if (sameIniName(it->key, key)) {
-      entries.erase(it);
-      return true;
+  const long s = findSection(section);
+  if (s < 0) return false;
+  const long e = findEntry(static_cast<std::size_t>(s), key);
+  if (e < 0) return false;
+  const std::vector<std::size_t>& lines =
+      m_sectionLines[static_cast<std::size_t>(s)].ofEntry[static_cast<std::size_t>(e)];
+  // From the last line up, so that the numbers of the others stay right.
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+    m_document.erase(*it);
+  index();
+  return true;
+}
+
+// Reads the sections and keys from the document's lines: when it is read
+// and again after lines were removed.
+void IniFile::index() {
+  m_sections.clear();
+  m_sectionLines.clear();
+  Parser parser(*this);
+  for (std::size_t n = 0; n < m_document.lineCount(); ++n)
+    parser.line(n, m_document.line(n));
+}
+
+long IniFile::findSection(std::u16string_view name) const {
+  for (std::size_t i = 0; i < m_sections.size(); ++i) {
+    if (sameIniName(m_sections[i].name, name)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+long IniFile::findEntry(std::size_t section, std::u16string_view key) const {
+  const std::vector<Entry>& entries = m_sections[section].entries;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (sameIniName(entries[i].key, key)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+// A new key line follows the last key line of its section.
+void IniFile::appendEntry(std::size_t section, std::u16string_view key, std::u16string_view value) {
+  const std::size_t line = m_sectionLines[section].last + 1;
+  m_document.insert(line, std::u16string(key) + u"=" + encodeIniValue(value));
+  for (SectionLines& lines : m_sectionLines) {
+    if (lines.last >= line) ++lines.last;
+    for (std::vector<std::size_t>& ofEntry : lines.ofEntry) {
+      for (std::size_t& number : ofEntry)
+        number += number >= line ? 1 : 0;
     }
   }
-  return false;
+  m_sections[section].entries.push_back({std::u16string(key), std::u16string(value)});
+  m_sectionLines[section].ofEntry.push_back({line});
+  m_sectionLines[section].last = line;
 }
 
-IniFile::Section* IniFile::findSection(std::u16string_view name) {
-  return findNamed(m_sections, name);
-}
-
-const IniFile::Section* IniFile::findSection(std::u16string_view name) const {
-  return findNamed(m_sections, name);
+// A new section goes at the end of the file, set off from the line before by
+// a blank line as the program writes its sections.
+void IniFile::appendSection(std::u16string_view section, std::u16string_view key,
+                            std::u16string_view value) {
+  if (m_document.lineCount() > 0 &&
+      !trimIniBlanks(m_document.line(m_document.lineCount() - 1)).empty())
+    m_document.insert(m_document.lineCount(), u"");
+  m_document.insert(m_document.lineCount(), u"[" + std::u16string(section) + u"]");
+  const std::size_t line = m_document.lineCount();
+  m_document.insert(line, std::u16string(key) + u"=" + encodeIniValue(value));
+  m_sections.push_back({std::u16string(section), {{std::u16string(key), std::u16string(value)}}});
+  m_sectionLines.push_back({line, {{line}}});
 }
 
 bool sameIniName(std::u16string_view first, std::u16string_view second) {
@@ -294,6 +339,13 @@ bool isIniSectionName(std::u16string_view name) {
 bool isIniKey(std::u16string_view key) {
   return !key.empty() && isPlainName(key) && key.find(u'=') == std::u16string_view::npos &&
          key.front() != u'[' && key.front() != u';';
+}
+
+std::u16string withIniValue(std::u16string_view line, std::u16string_view value) {
+  std::size_t end = line.find(u'=') + 1;
+  while (end < line.size() && isBlank(line[end]))
+    ++end;
+  return std::u16string(line.substr(0, end)) + encodeIniValue(value);
 }
 
 std::u16string encodeIniValue(std::u16string_view value) {

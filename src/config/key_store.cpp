@@ -1,11 +1,10 @@
 #include "config/key_store.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "config/data_folders.h"
 #include "config/ini_file.h"
-#include "config/text_file.h"
 
 namespace tessaline::config {
 namespace {
@@ -34,20 +33,45 @@ bool setValue(Values& values, std::u16string_view name, std::u16string_view valu
   return true;
 }
 
-}  // namespace
+// A value of a key store file with the lines that hold it: the first one
+// counts, later ones (the name given again) are skipped.
+struct StoredValue {
+  std::u16string name;
+  std::u16string value;
+  std::vector<std::size_t> lines;
+};
 
-Values parseKeyStore(std::string_view bytes) {
-  Values values;
-  std::set<std::u16string> seen;
-  for (const std::u16string& raw : splitLines(decodeText(bytes))) {
-    const std::u16string_view line = trimIniBlanks(raw);
+std::vector<StoredValue> storedValues(const LineDocument& document) {
+  std::vector<StoredValue> values;
+  std::map<std::u16string, std::size_t> index;  // folded name -> value
+  for (std::size_t n = 0; n < document.lineCount(); ++n) {
+    const std::u16string_view line = trimIniBlanks(document.line(n));
     if (line.empty() || line.front() == u'#' || line.front() == u';') continue;
     const std::size_t equals = line.find(u'=');
     if (equals == std::u16string_view::npos) continue;
     const std::u16string_view name = trimIniBlanks(line.substr(0, equals));
-    if (!isIniKey(name) || !seen.insert(foldIniName(name)).second) continue;
-    values.emplace_back(name, decodeIniValue(line.substr(equals + 1)));
+    if (!isIniKey(name)) continue;
+    const auto [it, added] = index.try_emplace(foldIniName(name), values.size());
+    if (added)
+      values.push_back({std::u16string(name), decodeIniValue(line.substr(equals + 1)), {}});
+    values[it->second].lines.push_back(n);
   }
+  return values;
+}
+
+const StoredValue* findStored(const std::vector<StoredValue>& values, std::u16string_view name) {
+  for (const StoredValue& stored : values) {
+    if (sameIniName(stored.name, name)) return &stored;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Values parseKeyStore(std::string_view bytes) {
+  Values values;
+  for (StoredValue& stored : storedValues(LineDocument::parse(bytes)))
+    values.emplace_back(std::move(stored.name), std::move(stored.value));
   return values;
 }
 
@@ -57,44 +81,55 @@ FileKeyStore::FileKeyStore(platform::FileSystem& fs, std::u16string path)
     : m_fs(fs), m_path(std::move(path)) {}
 
 std::optional<std::u16string> FileKeyStore::get(std::u16string_view name) const {
-  const std::optional<Values> values = read();
-  if (!values) return std::nullopt;
-  const auto it = findValue(*values, name);
-  if (it == values->end()) return std::nullopt;
-  return it->second;
+  const std::optional<LineDocument> document = read();
+  if (!document) return std::nullopt;
+  const std::vector<StoredValue> values = storedValues(*document);
+  const StoredValue* stored = findStored(values, name);
+  if (!stored) return std::nullopt;
+  return stored->value;
 }
 
 bool FileKeyStore::set(std::u16string_view name, std::u16string_view value) {
-  std::optional<Values> values = read();
-  return values && setValue(*values, name, value) && write(*values);
+  if (!isIniKey(name)) return false;
+  std::optional<LineDocument> document = read();
+  if (!document) return false;
+  const std::vector<StoredValue> values = storedValues(*document);
+  if (const StoredValue* stored = findStored(values, name)) {
+    if (stored->value == value) return true;
+    const std::size_t line = stored->lines.front();
+    document->replace(line, withIniValue(document->line(line), value));
+  } else {
+    document->insert(document->lineCount(), std::u16string(name) + u"=" + encodeIniValue(value));
+  }
+  return write(*document);
 }
 
 bool FileKeyStore::remove(std::u16string_view name) {
-  std::optional<Values> values = read();
-  if (!values) return false;
-  const auto it = findValue(*values, name);
-  if (it == values->end()) return true;
-  values->erase(it);
-  return write(*values);
+  std::optional<LineDocument> document = read();
+  if (!document) return false;
+  const std::vector<StoredValue> values = storedValues(*document);
+  const StoredValue* stored = findStored(values, name);
+  if (!stored) return true;
+  // From the last line up, so that the numbers of the others stay right.
+  for (auto it = stored->lines.rbegin(); it != stored->lines.rend(); ++it)
+    document->erase(*it);
+  return write(*document);
 }
 
-std::optional<Values> FileKeyStore::read() const {
-  if (!m_fs.fileExists(m_path)) return Values{};
+std::optional<LineDocument> FileKeyStore::read() const {
+  if (!m_fs.fileExists(m_path)) return LineDocument{};
   // A file that exists but cannot be read is not overwritten by a change:
   // the values it holds would be lost.
   const std::optional<std::string> bytes = m_fs.readFile(m_path);
   if (!bytes) return std::nullopt;
-  return parseKeyStore(*bytes);
+  return LineDocument::parse(*bytes);
 }
 
-bool FileKeyStore::write(const Values& values) {
-  std::vector<std::u16string> lines;
-  for (const auto& [name, value] : values)
-    lines.push_back(name + u"=" + encodeIniValue(value));
+bool FileKeyStore::write(const LineDocument& document) {
   const std::size_t split = platform::lastSeparator(m_fs.style(), m_path);
   if (split != std::u16string::npos && !createFolderChain(m_fs, m_path.substr(0, split + 1)))
     return false;
-  return m_fs.writeFile(m_path, encodeTextLines(lines));
+  return m_fs.writeFile(m_path, document.toBytes());
 }
 
 // ---------------------------------------------------------------------------

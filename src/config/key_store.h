@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/line_document.h"
 #include "platform/file_system.h"
 
 // The program's per-user key: a few named text values that tell where the
@@ -33,7 +34,8 @@ class KeyStore {
 // The values as "name=value" lines in one text file (values that need it are
 // quoted as in Settings.ini). The file is read on every call, written whole
 // and atomically on every change, and made, with its folders, by the first
-// change.
+// change. A change rewrites, adds (at the end) or removes the lines of its
+// value only: every other line a user wrote stays as it was.
 class FileKeyStore : public KeyStore {
  public:
   FileKeyStore(platform::FileSystem& fs, std::u16string path);
@@ -45,10 +47,9 @@ class FileKeyStore : public KeyStore {
   bool remove(std::u16string_view name) override;
 
  private:
-  using Values = std::vector<std::pair<std::u16string, std::u16string>>;
-  // The values of the file; empty when the file exists but cannot be read.
-  std::optional<Values> read() const;
-  bool write(const Values& values);
+  // The lines of the file; empty when the file exists but cannot be read.
+  std::optional<LineDocument> read() const;
+  bool write(const LineDocument& document);
 
   platform::FileSystem& m_fs;
   std::u16string m_path;

@@ -40,8 +40,9 @@ struct WindowState {
 };
 
 // The settings file of the run. Every read reads the file; every write
-// reads it, changes the keys concerned and writes it whole (atomically), so
-// keys the program does not know survive. A missing file reads as defaults
+// reads it, changes the lines of the keys concerned and writes it whole
+// (atomically), so every other line survives byte for byte: keys the program
+// does not know, comments and notes a user added. A missing file reads as defaults
 // and is made by the first write. A file that exists but cannot be read is
 // never written over: writes fail instead of losing its keys.
 class SettingsStore {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/case_fold.h"
 #include "engine/path_parts.h"
-#include "engine/text_rules.h"
 #include "platform/number_text.h"
 #include "platform/utf.h"
 
@@ -43,19 +43,25 @@ std::u16string pathOf(std::u16string_view folder, std::u16string_view name,
   return path;
 }
 
-char16_t asciiLowerOf(char16_t c) {
-  return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+// On POSIX the leading dot is what hides an item, so a rename keeps it: a
+// hidden item whose cleaned base lost its dot gets one back. (A name that is
+// all extension, ".profile", keeps the extension's dot.) The cleaning keeps
+// a visible item from becoming hidden.
+void keepHidden(platform::PathStyle style, std::u16string_view oldFileName,
+                std::u16string& cleanBase) {
+  if (style == platform::PathStyle::Posix && oldFileName.starts_with(u'.') && !cleanBase.empty()) {
+    cleanBase.insert(0, 1, u'.');
+  }
 }
 
-// True when name + ext equals other but for the case of ASCII letters.
-bool sameIgnoringAsciiCase(std::u16string_view name, std::u16string_view ext,
-                           std::u16string_view other) {
-  if (name.size() + ext.size() != other.size()) return false;
-  for (std::size_t i = 0; i < other.size(); ++i) {
-    const char16_t c = i < name.size() ? name[i] : ext[i - name.size()];
-    if (asciiLowerOf(c) != asciiLowerOf(other[i])) return false;
-  }
-  return true;
+// True when newPath is taken by another item than the one at path. Only
+// another spelling of the item's own name can find the item itself.
+bool takenByAnother(const NameLookup& names, std::u16string_view path,
+                    std::u16string_view newPath) {
+  if (!names.exists(newPath)) return false;
+  const platform::PathStyle style = names.style();
+  return !sameIgnoringCase(fileNameOf(style, path), fileNameOf(style, newPath)) ||
+         !names.isSameItem(path, newPath);
 }
 
 bool isReserved(std::u16string_view fileName) {
@@ -81,35 +87,38 @@ void refuse(platform::Messages& messages, const config::LanguageTable& language,
 
 }  // namespace
 
-FinishResult finishName(const platform::FileSystem& fs, platform::Messages& messages,
+FinishResult finishName(const NameLookup& names, platform::Messages& messages,
                         const config::LanguageTable& language, std::u16string_view path,
                         std::u16string_view folder, std::u16string_view base,
                         std::u16string_view ext, Numbering numbering) {
+  const platform::PathStyle style = names.style();
   FinishResult result;
   result.cleanBase = cleanBaseName(base);
+  keepHidden(style, fileNameOf(style, path), result.cleanBase);
   result.newPath = pathOf(folder, result.cleanBase, ext);
-  if (numbering == Numbering::AssumeFree) {
-    result.newFileName = result.newPath.substr(folder.size());
-    // Numbering can turn a refused name into an accepted one ("con(1)"), so
-    // only an acceptable name skips the check.
-    if (!isReserved(result.newFileName) && !isTooLong(fs.style(), result.newFileName)) {
-      result.finished = true;
-      return result;
-    }
-    result.newFileName.clear();
-  }
-  // A change of ASCII case alone would only find the item itself.
-  if (!sameIgnoringAsciiCase(result.cleanBase, ext, fileNameOf(fs.style(), path))) {
-    while (fs.exists(result.newPath)) {
-      result.newPath = pathOf(folder, numbered(result.cleanBase, ++result.number), ext);
-    }
-  }
   result.newFileName = result.newPath.substr(folder.size());
+  if (result.newPath == path) {
+    result.unchanged = true;
+    return result;
+  }
+  // Numbering can turn a refused name into an accepted one ("con(1)"), so
+  // only an acceptable name skips the check.
+  if (numbering == Numbering::AssumeFree && !isReserved(result.newFileName) &&
+      !isTooLong(style, result.newFileName)) {
+    result.finished = true;
+    return result;
+  }
+  if (takenByAnother(names, path, result.newPath)) {
+    do {
+      result.newPath = pathOf(folder, numbered(result.cleanBase, ++result.number), ext);
+    } while (names.exists(result.newPath));
+    result.newFileName = result.newPath.substr(folder.size());
+  }
   if (isReserved(result.newFileName)) {
     refuse(messages, language, result.newFileName, kTextReserved);
     return result;
   }
-  if (isTooLong(fs.style(), result.newFileName)) {
+  if (isTooLong(style, result.newFileName)) {
     refuse(messages, language, result.newFileName, kTextTooLong);
     return result;
   }
@@ -117,17 +126,11 @@ FinishResult finishName(const platform::FileSystem& fs, platform::Messages& mess
   return result;
 }
 
-std::u16string previewNumbering(std::u16string newFileName, std::u16string_view cleanBase,
-                                std::u16string_view ext, int number,
-                                const std::vector<std::u16string>& plannedNames,
-                                std::u16string_view folder, bool includeSubfolders) {
-  for (const std::u16string& planned : plannedNames) {
-    const bool clash = planned == newFileName ||
-                       (includeSubfolders && planned.size() == folder.size() + newFileName.size() &&
-                        planned.starts_with(folder) && planned.ends_with(newFileName));
-    if (clash) newFileName = numbered(cleanBase, ++number) + std::u16string(ext);
-  }
-  return newFileName;
+FinishResult finishName(const platform::FileSystem& fs, platform::Messages& messages,
+                        const config::LanguageTable& language, std::u16string_view path,
+                        std::u16string_view folder, std::u16string_view base,
+                        std::u16string_view ext, Numbering numbering) {
+  return finishName(DiskNames(fs), messages, language, path, folder, base, ext, numbering);
 }
 
 }  // namespace tessaline::engine

@@ -2,20 +2,25 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/language_table.h"
+#include "engine/name_lookup.h"
 #include "platform/file_system.h"
 #include "platform/messages.h"
 
 namespace tessaline::engine {
 
-// A finished new name, or a rejected one (the user has been told why).
+// A finished new name, or a rejected one (the user has been told why), or
+// the item's own name again.
 struct FinishResult {
   bool finished = false;
+  // The finished name is exactly the item's old name: there is nothing to
+  // rename, and the item counts as unchanged (finished stays false).
+  bool unchanged = false;
   std::u16string newFileName;
   std::u16string newPath;
-  std::u16string cleanBase;  // the base name after cleaning, before numbering
+  std::u16string cleanBase;  // the base name after cleaning (a hidden item's dot
+                             // included), before numbering
   int number = 0;            // the "(n)" used against existing names; 0 for none
 };
 
@@ -30,17 +35,17 @@ enum class Numbering {
 };
 
 // Cleans base (leading spaces and dots), numbers it against the items of
-// folder, and refuses reserved and over-long names with a message.
-FinishResult finishName(const platform::FileSystem& fs, platform::Messages& messages,
+// folder as names finds them, and refuses reserved and over-long names with
+// a message. In POSIX style a hidden item keeps its leading dot.
+FinishResult finishName(const NameLookup& names, platform::Messages& messages,
                         const config::LanguageTable& language, std::u16string_view path,
                         std::u16string_view folder, std::u16string_view base,
                         std::u16string_view ext, Numbering numbering = Numbering::CheckExisting);
 
-// The new file name a preview row shows, numbered against the names already
-// planned in the preview (which the disk cannot show yet).
-std::u16string previewNumbering(std::u16string newFileName, std::u16string_view cleanBase,
-                                std::u16string_view ext, int number,
-                                const std::vector<std::u16string>& plannedNames,
-                                std::u16string_view folder, bool includeSubfolders);
+// The same against the names on disk.
+FinishResult finishName(const platform::FileSystem& fs, platform::Messages& messages,
+                        const config::LanguageTable& language, std::u16string_view path,
+                        std::u16string_view folder, std::u16string_view base,
+                        std::u16string_view ext, Numbering numbering = Numbering::CheckExisting);
 
 }  // namespace tessaline::engine

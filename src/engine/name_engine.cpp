@@ -72,6 +72,12 @@ FinishResult NameEngine::finishName(std::u16string_view path, std::u16string_vie
   return engine::finishName(m_fs, m_messages, m_language, path, folder, base, ext, numbering);
 }
 
+FinishResult NameEngine::finishName(const NameLookup& names, std::u16string_view path,
+                                    std::u16string_view folder, std::u16string_view base,
+                                    std::u16string_view ext) {
+  return engine::finishName(names, m_messages, m_language, path, folder, base, ext);
+}
+
 bool NameEngine::checkNameText(std::u16string_view text, bool useSpecialStrings) {
   return engine::checkNameText(m_messages, m_language, text, useSpecialStrings);
 }

@@ -36,6 +36,10 @@ class NameEngine {
   FinishResult finishName(std::u16string_view path, std::u16string_view folder,
                           std::u16string_view base, std::u16string_view ext,
                           Numbering numbering = Numbering::CheckExisting);
+  // Finishes a name against names other than those on disk now (a preview's).
+  FinishResult finishName(const NameLookup& names, std::u16string_view path,
+                          std::u16string_view folder, std::u16string_view base,
+                          std::u16string_view ext);
   bool checkNameText(std::u16string_view text, bool useSpecialStrings);
   bool checkRandomSpecs(std::u16string_view text);
 

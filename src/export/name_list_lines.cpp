@@ -7,6 +7,7 @@
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
 #include "export/name_list_export.h"
+#include "platform/name_sort.h"
 #include "platform/path_style.h"
 
 // The lines of a saved name list: a folder's listing ("Savealls") or the
@@ -75,7 +76,8 @@ int headingText(SaveContent content) {
 }
 
 // Folder listing: each folder's subfolders first, each followed at once by
-// its own listing where the content asks for it, then the folder's files.
+// its own listing where the content asks for it, then the folder's files;
+// both in name order where the file system lists in an order of its own.
 class FolderLister {
  public:
   FolderLister(run::RunContext& context, const RenameJob& job, std::vector<std::u16string>& lines)
@@ -92,9 +94,10 @@ class FolderLister {
 
   // folder ends with the separator.
   void list(const std::u16string& folder, const std::u16string& indent) {
-    const std::optional<std::vector<platform::DirEntry>> entries =
+    std::optional<std::vector<platform::DirEntry>> entries =
         platform::listFolder(m_context.fs, folder, m_detail);
     if (!entries) return;
+    platform::sortByName(m_context.fs.style(), *entries);
     for (const platform::DirEntry& entry : *entries) {
       if (!step()) break;
       if (entry.info.folder) addFolder(folder, indent, entry);

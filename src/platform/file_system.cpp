@@ -1,5 +1,9 @@
 #include "platform/file_system.h"
 
+#include <climits>
+
+#include "platform/utf.h"
+
 namespace tessaline::platform {
 
 std::optional<std::vector<DirEntry>> listFolder(const FileSystem& fs, std::u16string_view folder,
@@ -22,6 +26,11 @@ std::u16string joinPath(PathStyle style, std::u16string_view folder, std::u16str
   if (!path.empty() && path.back() != separator) path.push_back(separator);
   path += name;
   return path;
+}
+
+bool exceedsPathLimit(PathStyle style, std::u16string_view path) {
+  if (style != PathStyle::Posix) return false;
+  return utf8Length(path) + 1 > static_cast<std::size_t>(PATH_MAX);
 }
 
 }  // namespace tessaline::platform

@@ -80,7 +80,8 @@ class FileSystem {
   virtual bool fileExists(std::u16string_view path) const = 0;
 
   // True when both paths name the same existing item, as two spellings of
-  // one name do on a case-insensitive file system.
+  // one name do on a case-insensitive file system. Two entries of a folder
+  // are two items, even two hard links of one file.
   virtual bool isSameItem(std::u16string_view first, std::u16string_view second) const = 0;
 
   // Renames (moves) an item. Never replaces an existing item.
@@ -119,5 +120,10 @@ std::optional<std::vector<DirEntry>> listFolder(const FileSystem& fs, std::u16st
 
 // folder + name with exactly one separator between them.
 std::u16string joinPath(PathStyle style, std::u16string_view folder, std::u16string_view name);
+
+// True when a path is too long for the system to take: in POSIX style when
+// its bytes and the closing NUL pass PATH_MAX (4096 on Linux), so that no
+// call can open, read or rename it. Windows style sets no limit here.
+bool exceedsPathLimit(PathStyle style, std::u16string_view path);
 
 }  // namespace tessaline::platform

@@ -383,6 +383,7 @@ void MemoryFileSystem::failStat(std::u16string_view path) {
 // so a visitor may rename or delete entries of the folder it walks.
 bool MemoryFileSystem::enumerate(std::u16string_view folder, const Visitor& visit,
                                  EntryDetail /*detail*/) const {
+  ++m_enumerateCalls;
   if (injected(m_failEnumerate, folder)) return false;
   const Node* node = find(folder);
   if (!node || !node->folder) return false;

@@ -46,8 +46,10 @@ class MemoryFileSystem : public FileSystem {
   // file system mounted on Linux. Only for case-insensitive file systems.
   void refuseCaseOnlyRenames(bool refuse) { m_refuseCaseOnly = refuse; }
 
-  // Counts how often rename() was called, for tests of what a run touched.
+  // Counts how often rename() and enumerate() were called, for tests of what
+  // a run touched and how often it listed folders.
   int renameCalls() const { return m_renameCalls; }
+  int enumerateCalls() const { return m_enumerateCalls; }
 
   PathStyle style() const override { return m_style; }
   bool enumerate(std::u16string_view folder, const Visitor& visit,
@@ -91,6 +93,7 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<Node> m_root;
   std::set<std::u16string> m_failRename, m_failEnumerate, m_failWrite, m_failStat;
   int m_renameCalls = 0;
+  mutable int m_enumerateCalls = 0;
   bool m_refuseCaseOnly = false;
   mutable std::u16string m_keyBuffer;  // reused by find(); the class is not thread-safe
 };

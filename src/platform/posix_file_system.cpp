@@ -15,6 +15,7 @@
 #include <ctime>
 #include <memory>
 
+#include "engine/case_fold.h"
 #include "platform/utf.h"
 
 namespace tessaline::platform {
@@ -100,6 +101,17 @@ bool isMissing(const std::string& path) {
 struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
 };
+
+// True when the folder lists an entry spelled exactly (byte for byte) so;
+// also when the folder cannot be read, as that cannot rule it out.
+bool listsExactly(const std::string& folder, std::string_view name) {
+  const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+  if (!dir) return true;
+  while (const dirent* entry = readdir(dir.get())) {
+    if (name == entry->d_name) return true;
+  }
+  return false;
+}
 
 // Closes a file descriptor when it goes out of scope.
 struct OpenFile {
@@ -380,8 +392,11 @@ namespace {
 // into the page cache, no system call, and still reaches the file when the
 // program is killed right after. The file grows in steps, so until it is
 // closed (and cut to its real length) it may end in NUL bytes past the last
-// append; readers of such a file must ignore them. Where the file cannot be
-// mapped, appends fall back to write().
+// append; readers of such a file must ignore them. Each step is allocated on
+// the disk before it is mapped: a store into a mapped page that the disk has
+// no room for would kill the program (SIGBUS), while a full disk found here
+// only makes the append fail. Where the file cannot be mapped, appends fall
+// back to write().
 class PosixAppendFile : public AppendFile {
  public:
   PosixAppendFile(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
@@ -403,6 +418,7 @@ class PosixAppendFile : public AppendFile {
       m_size += bytes.size();
       return true;
     }
+    if (!m_mapFailed) return false;  // no room on the disk
     if (lseek(m_fd, static_cast<off_t>(m_size), SEEK_SET) < 0 || !writeAll(m_fd, bytes)) {
       return false;
     }
@@ -425,12 +441,20 @@ class PosixAppendFile : public AppendFile {
 
  private:
   static constexpr std::size_t kStep = std::size_t{1} << 20;
+  static constexpr std::size_t kPage = 4096;
 
-  // Makes the mapping hold at least size bytes.
+  // Makes the mapping hold at least size bytes, allocated on the disk. Where
+  // a whole step finds no room, only what this append needs is taken.
   bool reserve(std::uint64_t size) {
     if (m_data && size <= m_mapped) return true;
-    const std::size_t wanted = std::max<std::size_t>({kStep, m_mapped * 2, size + kStep});
-    if (ftruncate(m_fd, static_cast<off_t>(wanted)) != 0) return fail();
+    std::size_t wanted = std::max<std::size_t>({kStep, m_mapped * 2, size + kStep});
+    int error = allocate(wanted);
+    if (isNoRoom(error)) {
+      wanted = (size + kPage - 1) / kPage * kPage;
+      error = allocate(wanted);
+    }
+    if (isNoRoom(error)) return false;  // the disk is full; the mapping stays for later appends
+    if (error != 0) return fail();
     void* data = m_data ? mremap(m_data, m_mapped, wanted, MREMAP_MAYMOVE)
                         : mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
     if (data == MAP_FAILED) return fail();
@@ -438,6 +462,15 @@ class PosixAppendFile : public AppendFile {
     m_mapped = wanted;
     return true;
   }
+
+  // Makes the file at least size bytes long, every byte of it allocated.
+  // The error number; 0 on success.
+  int allocate(std::size_t size) {
+    if (size <= m_mapped) return 0;
+    return posix_fallocate(m_fd, static_cast<off_t>(m_mapped), static_cast<off_t>(size - m_mapped));
+  }
+
+  static bool isNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
   // Gives up the mapping for good and goes on with write().
   bool fail() {
@@ -479,12 +512,32 @@ bool PosixFileSystem::replaceOwnFile(std::u16string_view fromPath, std::u16strin
   return from && to && ::rename(from->c_str(), to->c_str()) == 0;
 }
 
+// Whether two spellings name one directory entry. One inode with one link
+// (or a folder, which has no second link) settles it at once. Otherwise the
+// inodes cannot tell: FUSE file systems give each spelling of a name an
+// inode of its own, and a second hard link shares the inode although it is
+// another entry. Then the folder's listing decides: a name spelled exactly
+// so is an entry of its own; one found only through case folding is the
+// item itself. The listing is read only in those rare cases, never for a
+// name that does not exist.
 bool PosixFileSystem::isSameItem(std::u16string_view first, std::u16string_view second) const {
   const auto a = nativePath(first);
   const auto b = nativePath(second);
   struct stat infoA, infoB;
-  return a && b && lstat(a->c_str(), &infoA) == 0 && lstat(b->c_str(), &infoB) == 0 &&
-         infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+  if (!a || !b || lstat(a->c_str(), &infoA) != 0 || lstat(b->c_str(), &infoB) != 0) return false;
+  if (*a == *b) return true;
+  if (infoA.st_dev != infoB.st_dev) return false;
+  if (infoA.st_ino == infoB.st_ino && (infoA.st_nlink == 1 || S_ISDIR(infoA.st_mode))) return true;
+  const std::size_t slash = a->rfind('/');
+  if (slash == std::string::npos || b->size() <= slash ||
+      b->compare(0, slash + 1, *a, 0, slash + 1) != 0 ||
+      b->find('/', slash + 1) != std::string::npos) {
+    return false;  // not in one folder
+  }
+  const std::string_view nameB = std::string_view(*b).substr(slash + 1);
+  return engine::sameIgnoringCase(fromUtf8(std::string_view(*a).substr(slash + 1)),
+                                  fromUtf8(nameB)) &&
+         !listsExactly(a->substr(0, slash + 1), nameB);
 }
 
 bool PosixFileSystem::setReadOnly(std::u16string_view path, bool readOnly) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/number_text.h"
+#include "run/journal_claim.h"
 #include "run/run_walker.h"
 
 namespace tessaline::run {
@@ -21,7 +22,6 @@ void runPreview(RunContext& context, RunWalker& walker) {
   RunState& state = context.state;
   context.host.setBusy(true);
   state.previewCount = 0;
-  state.plannedNames.clear();
   context.preview.show();
   walker.walk();
   context.preview.setMaximized(context.settings.previewMax);
@@ -73,6 +73,9 @@ void finishRun(RunContext& context, const engine::RenameJob& job, const RunWalke
 }
 
 void runReal(RunContext& context, const engine::RenameJob& job, RunWalker& walker) {
+  // The journal is this program's from here until its pairs are written.
+  const JournalClaim claim(context, JournalClaim::Use::Rename);
+  if (!claim.owned()) return;
   if (job.editMode != engine::EditMode::Removpart && job.editMode != engine::EditMode::Changexten) {
     updateNewNamesAfterRun(context.newNames, job, context.settings.listnum);
   }

@@ -41,6 +41,10 @@ struct RunContext {
   // The user's number formats (the decimal separator of saved sizes); "."
   // is used while none is given.
   const platform::Locale* locale = nullptr;
+  // The program's data folder (Settings.ini, Newname.txt, Undos/), ending
+  // with the separator: a run never enters it nor renames it, anything in it
+  // or a folder above it. Empty when the host has none.
+  std::u16string dataFolder = {};
 };
 
 }  // namespace tessaline::run

@@ -2,14 +2,23 @@
 // preview row or its rename.
 #include "engine/path_parts.h"
 #include "run/item_rename.h"
+#include "run/journal_claim.h"
 #include "run/run_walker.h"
 
 namespace tessaline::run {
 namespace {
 
 constexpr int kTextEmptyName = 284;
+constexpr int kTextRenameFailed = 399;
+constexpr int kTextTo = 400;
 
 using platform::RenameStatus;
+
+// The line-based journal cannot hold such a path, so the run does not rename
+// the item (UndoJournal::recordPending refuses it).
+bool holdsLineBreak(std::u16string_view path) {
+  return path.find_first_of(u"\r\n") != std::u16string_view::npos;
+}
 
 }  // namespace
 
@@ -32,7 +41,7 @@ void RunWalker::processItem(std::u16string_view path, int row, ItemKind kind) {
       ++m_context.state.failedCount;
       return;
     case engine::ItemResult::Kind::Unchanged:
-      if (listsItemsAgain()) m_context.list.addListItem(path);
+      itemUnchanged(path);
       return;
     case engine::ItemResult::Kind::Skipped:
       return;
@@ -40,40 +49,50 @@ void RunWalker::processItem(std::u16string_view path, int row, ItemKind kind) {
       break;
   }
   const std::u16string_view folder = engine::parentFolderOf(m_style, path);
-  if (m_context.state.previewMode) {
-    const engine::FinishResult finish = names.finishName(path, folder, result.base, result.ext);
-    if (!finish.finished) {
-      ++m_context.state.failedCount;
-      return;
-    }
-    applyPreview(path, folder, result, finish);
-    return;
-  }
   // A real run renames without replacing, so the name is taken as free and
-  // numbered only when the rename finds it taken.
+  // numbered only when the rename finds it taken. A preview numbers it at
+  // once against the names the run will find by the item's turn, which
+  // comes to the same name.
+  const bool preview = m_context.state.previewMode;
   engine::FinishResult finish =
-      names.finishName(path, folder, result.base, result.ext, engine::Numbering::AssumeFree);
-  if (!finish.finished) {
+      preview
+          ? names.finishName(m_previewNames, path, folder, result.base, result.ext)
+          : names.finishName(path, folder, result.base, result.ext, engine::Numbering::AssumeFree);
+  if (finish.unchanged) {
+    itemUnchanged(path);
+  } else if (!finish.finished) {
     itemRejected(path);
-    return;
+  } else if (preview) {
+    applyPreview(path, result, finish);
+  } else {
+    applyReal(path, folder, row, result, std::move(finish));
   }
-  applyReal(path, folder, row, result, std::move(finish));
 }
 
-void RunWalker::applyPreview(std::u16string_view path, std::u16string_view folder,
-                             const engine::ItemResult& result, const engine::FinishResult& finish) {
+// The item's row, or the failure the run will meet: the item is gone by its
+// turn, or its paths hold a line break.
+void RunWalker::applyPreview(std::u16string_view path, const engine::ItemResult& result,
+                             const engine::FinishResult& finish) {
   RunState& state = m_context.state;
   if (state.previewCount >= m_context.settings.prenum) {
     state.stopRequested = true;
     return;
   }
-  const std::u16string shown =
-      engine::previewNumbering(finish.newFileName, finish.cleanBase, result.ext, finish.number,
-                               state.plannedNames, folder, m_job.includeSubfolders);
-  std::u16string rowText = m_job.includeSubfolders ? std::u16string(folder) + shown : shown;
-  m_context.preview.addItemRow(engine::fileNameOf(m_style, path), rowText);
-  state.plannedNames.push_back(std::move(rowText));
   ++state.previewCount;
+  const std::u16string_view oldName = engine::fileNameOf(m_style, path);
+  if (!m_previewNames.exists(path) || holdsLineBreak(path) || holdsLineBreak(finish.newPath)) {
+    // The run's notice names the new name it tried first.
+    const config::LanguageTable& language = m_context.language;
+    m_context.preview.addNoteRow(language.text(kTextRenameFailed) + u" '" +
+                                 std::u16string(oldName) + u"' " + language.text(kTextTo) + u" '" +
+                                 finish.cleanBase + result.ext + u"'");
+    ++state.failedCount;
+    return;
+  }
+  m_context.preview.addItemRow(oldName,
+                               m_job.includeSubfolders ? finish.newPath : finish.newFileName);
+  m_previewNames.planRename(path, finish.newPath);
+  noteRename(path, finish.newPath);
   m_context.engine.specials().advanceCounters(m_job);
 }
 
@@ -105,7 +124,10 @@ void RunWalker::applyReal(std::u16string_view path, std::u16string_view folder, 
 // fails. A pair that cannot be recorded is not renamed.
 RenameStatus RunWalker::renameRecorded(std::u16string_view path, std::u16string_view newPath) {
   UndoJournal& journal = m_context.journal;
-  if (!journal.recordPending(newPath, path)) return RenameStatus::Failed;
+  if (!journal.recordPending(newPath, path)) {
+    if (journal.unwritable()) stopForUnwritableJournal(m_context);
+    return RenameStatus::Failed;
+  }
   const ItemRename outcome = renameItem(m_context.fs, path, newPath);
   if (outcome.status == RenameStatus::Renamed) {
     ++m_recorded;
@@ -126,6 +148,7 @@ void RunWalker::itemRenamed(std::u16string_view path, int row, const engine::Fin
     c.progress.advance(1);
   }
   c.host.itemRenamed(path, finish.newPath);
+  noteRename(path, finish.newPath);
   if (listsItemsAgain()) {
     c.list.addListItem(finish.newPath);
   } else if (row >= 0) {
@@ -139,6 +162,10 @@ void RunWalker::itemRenamed(std::u16string_view path, int row, const engine::Fin
 void RunWalker::itemFailed(std::u16string_view path, std::u16string_view newFileName) {
   m_context.notice.notify(engine::fileNameOf(m_style, path), newFileName);
   itemRejected(path);
+}
+
+void RunWalker::itemUnchanged(std::u16string_view path) {
+  if (listsItemsAgain()) m_context.list.addListItem(path);
 }
 
 // The user has been told why; the item keeps its name.

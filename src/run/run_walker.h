@@ -10,6 +10,9 @@
 #include "engine/item_result.h"
 #include "engine/rename_job.h"
 #include "platform/file_system.h"
+#include "run/data_folder_guard.h"
+#include "run/path_list.h"
+#include "run/preview_names.h"
 #include "run/run_context.h"
 
 namespace tessaline::run {
@@ -47,22 +50,34 @@ class RunWalker {
   void listWalkPaths();
   void listWalkChecked();
   void folderWalk(std::u16string_view folder);
-  bool collectBatch(Batch& batch) const;
+  void walkSelectedFiles();
+  void walkTargetFolderItself();
+  bool collectBatch(Batch& batch, bool holdsDataFolder) const;
+  void sortBatch(Batch& batch) const;
+  void startBatch(std::size_t items);
   void processBatch(const Batch& batch);
+  bool followListedPath(std::u16string& path) const;
+  void processListedItem(std::u16string_view path, int row, ItemKind kind, bool holdsListedItems);
+  void folderUnreadable(std::u16string_view folder);
+  void tellUnreadableFolders();
   bool includeItem(std::u16string_view path, std::optional<platform::EntryInfo>& info) const;
   bool typeListed(std::u16string_view fileName) const;
   bool typeFilterApplies() const;
   void stepRow();
+  // A rename the run made (in a preview: plans). Where the item holds later
+  // items of a path list, they are looked for under its new path.
+  void noteRename(std::u16string_view oldPath, std::u16string_view newPath);
 
   // Items (run_items.cpp).
   void processItem(std::u16string_view path, int row, ItemKind kind);
-  void applyPreview(std::u16string_view path, std::u16string_view folder,
-                    const engine::ItemResult& result, const engine::FinishResult& finish);
+  void applyPreview(std::u16string_view path, const engine::ItemResult& result,
+                    const engine::FinishResult& finish);
   void applyReal(std::u16string_view path, std::u16string_view folder, int row,
                  const engine::ItemResult& result, engine::FinishResult finish);
   platform::RenameStatus renameRecorded(std::u16string_view path, std::u16string_view newPath);
   void itemRenamed(std::u16string_view path, int row, const engine::FinishResult& finish);
   void itemFailed(std::u16string_view path, std::u16string_view newFileName);
+  void itemUnchanged(std::u16string_view path);
   void itemRejected(std::u16string_view path);
   bool listsItemsAgain() const;
 
@@ -71,6 +86,11 @@ class RunWalker {
   platform::PathStyle m_style;
   std::u16string m_typeList;  // "," + TypeFilterList in ASCII lower case + ","
   std::int64_t m_recorded = 0;
+  PreviewNames m_previewNames{m_context.fs};  // a preview's view of the names the run will find
+  DataFolderGuard m_dataGuard;
+  RenamedFolders m_renamedFolders;           // renames of listed folders holding listed items
+  bool m_notesRenames = false;               // the item in hand holds later listed items
+  std::vector<std::u16string> m_unreadable;  // folders too deep for the system to read
 };
 
 }  // namespace tessaline::run

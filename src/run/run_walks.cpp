@@ -1,8 +1,11 @@
 // The walks of a rename run: which items take part, in which order.
 #include <algorithm>
 
+#include "config/language_table.h"
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
+#include "platform/name_sort.h"
+#include "platform/number_text.h"
 #include "run/run_walker.h"
 
 namespace tessaline::run {
@@ -12,10 +15,24 @@ constexpr int kScopeOnlyChecked = 1;
 constexpr int kScopeOnlyFolders = 2;
 constexpr int kScopeThisFolder = 3;
 
+// Folders too deep to be read that one message names; the rest are counted.
+constexpr std::size_t kUnreadableNamed = 5;
+// A longer path is shown with its middle left out, keeping its end.
+constexpr std::size_t kShownPathHead = 60;
+constexpr std::size_t kShownPathTail = 300;
+
+using Relation = DataFolderGuard::Relation;
+
 std::u16string withSeparator(std::u16string_view folder, char16_t separator) {
   std::u16string result(folder);
   if (result.empty() || result.back() != separator) result.push_back(separator);
   return result;
+}
+
+std::u16string shownPath(std::u16string_view path) {
+  if (path.size() <= kShownPathHead + kShownPathTail) return std::u16string(path);
+  return std::u16string(path.substr(0, kShownPathHead)) + u"..." +
+         std::u16string(path.substr(path.size() - kShownPathTail));
 }
 
 }  // namespace
@@ -24,7 +41,9 @@ RunWalker::RunWalker(RunContext& context, const engine::RenameJob& job)
     : m_context(context),
       m_job(job),
       m_style(context.fs.style()),
-      m_typeList(u"," + engine::asciiLower(job.typeFilterList) + u",") {}
+      m_typeList(u"," + engine::asciiLower(job.typeFilterList) + u","),
+      m_dataGuard(m_style, context.dataFolder),
+      m_renamedFolders(m_style) {}
 
 void RunWalker::walk() {
   if (m_context.state.directEdit) {
@@ -32,6 +51,35 @@ void RunWalker::walk() {
   } else {
     listWalk();
   }
+  tellUnreadableFolders();
+}
+
+// ---------------------------------------------------------------------------
+// Folders the system cannot read: their path is longer than it takes. Their
+// items are neither renamed nor looked at, so each counts as a failure, and
+// the user is told which they are.
+
+void RunWalker::folderUnreadable(std::u16string_view folder) {
+  ++m_context.state.failedCount;
+  std::u16string_view path = folder;
+  if (path.size() > 1 && path.back() == platform::separatorOf(m_style)) path.remove_suffix(1);
+  m_unreadable.emplace_back(path);
+}
+
+void RunWalker::tellUnreadableFolders() {
+  if (m_unreadable.empty()) return;
+  std::u16string text =
+      u"These folders could not be read: their paths are longer than the system allows.";
+  for (std::size_t i = 0; i < m_unreadable.size() && i < kUnreadableNamed; ++i)
+    text += u"\n" + shownPath(m_unreadable[i]);
+  if (m_unreadable.size() > kUnreadableNamed) {
+    text +=
+        u"\n... and " +
+        platform::decimalText(static_cast<std::int64_t>(m_unreadable.size() - kUnreadableNamed)) +
+        u" more";
+  }
+  m_context.messages.information(m_context.language.text(config::kCaptionInformation), text);
+  m_unreadable.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -83,20 +131,32 @@ void RunWalker::listWalk() {
   }
 }
 
-// Files mode: every row is a full path.
+// Files mode: every row is a full path. The checked rows are taken in list
+// order, each item once.
 void RunWalker::listWalkPaths() {
   FileListView& list = m_context.list;
   const int rows = list.rowCount();
+  std::vector<int> taken;
+  std::vector<std::u16string> paths;
+  for (int row = 0; row < rows; ++row) {
+    if (list.hasCheckBoxes() && !list.isChecked(row)) continue;
+    taken.push_back(row);
+    paths.push_back(list.caption(row));
+  }
+  const ListedPaths listed(m_style, paths);
+  std::size_t next = 0;
   for (int row = 0; row < rows && !m_context.state.stopRequested; ++row) {
     stepRow();
-    if (list.hasCheckBoxes() && !list.isChecked(row)) continue;
-    const std::u16string path = list.caption(row);
+    if (next == taken.size() || taken[next] != row) continue;
+    const std::size_t index = next++;
+    std::u16string& path = paths[index];
+    if (listed.repeated(index) || !followListedPath(path)) continue;
     std::optional<platform::EntryInfo> info;
     if (!includeItem(path, info)) continue;
     if (m_context.state.stopRequested) break;
     const ItemKind kind =
         !info ? ItemKind::Unknown : (info->folder ? ItemKind::Folder : ItemKind::File);
-    processItem(path, row, kind);
+    processListedItem(path, row, kind, listed.holdsListedItems(index));
   }
 }
 
@@ -110,13 +170,55 @@ void RunWalker::listWalkChecked() {
     stepRow();
     if (!list.isChecked(row)) continue;
     const std::u16string path = m_job.targetFolder + list.caption(row);
+    const Relation relation = m_dataGuard.relationOf(path);
+    if (relation == Relation::Inside) continue;
     std::optional<platform::EntryInfo> info;
     if (!includeItem(path, info)) continue;
     const bool isFolder = info ? info->folder : m_context.fs.folderExists(path);
     if (isFolder && m_job.includeSubfolders) folderWalk(path);
-    if (isFolder != wantFolders) continue;
+    if (isFolder != wantFolders || relation == Relation::Holds) continue;
     if (m_context.state.stopRequested) break;
     processItem(path, row, isFolder ? ItemKind::Folder : ItemKind::File);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lists of full paths (files mode, DirectEdit with handed-over paths)
+
+// Moves path to where its item is after the renames of this run so far.
+// False when the run must leave the item alone: it is the program's own.
+bool RunWalker::followListedPath(std::u16string& path) const {
+  if (!m_renamedFolders.empty()) m_renamedFolders.follow(path);
+  return m_dataGuard.relationOf(path) == Relation::None;
+}
+
+void RunWalker::processListedItem(std::u16string_view path, int row, ItemKind kind,
+                                  bool holdsListedItems) {
+  m_notesRenames = holdsListedItems;
+  processItem(path, row, kind);
+  m_notesRenames = false;
+}
+
+void RunWalker::noteRename(std::u16string_view oldPath, std::u16string_view newPath) {
+  if (m_notesRenames) m_renamedFolders.add(oldPath, newPath);
+}
+
+// DirectEdit with a list of paths: the list is the one batch.
+void RunWalker::walkSelectedFiles() {
+  const std::vector<std::u16string>& paths = m_job.selectedFiles;
+  const ListedPaths listed(m_style, paths);
+  startBatch(paths.size());
+  std::u16string path;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    m_context.pump.processPendingEvents();
+    if (m_context.state.stopRequested) return;
+    if (listed.repeated(i)) continue;
+    path = paths[i];
+    if (!followListedPath(path)) {
+      if (listsItemsAgain()) m_context.list.addListItem(path);
+      continue;
+    }
+    processListedItem(path, -1, ItemKind::Unknown, listed.holdsListedItems(i));
   }
 }
 
@@ -124,23 +226,15 @@ void RunWalker::listWalkChecked() {
 // The folder walk
 
 void RunWalker::folderWalk(std::u16string_view folder) {
+  if (m_job.targetFolder.empty()) return walkSelectedFiles();
+  if (m_job.editScope == kScopeThisFolder) return walkTargetFolderItself();
   Batch batch;
-  if (m_job.targetFolder.empty()) {  // DirectEdit with a list of paths
-    for (const std::u16string& path : m_job.selectedFiles)
-      batch.entries.push_back({path, ItemKind::Unknown});
-    processBatch(batch);
-    return;
-  }
-  if (m_job.editScope == kScopeThisFolder) {
-    std::u16string_view self = m_job.targetFolder;
-    while (self.size() > 1 && self.back() == platform::separatorOf(m_style))
-      self.remove_suffix(1);
-    batch.entries.push_back({std::u16string(self), ItemKind::Folder});
-    processBatch(batch);
-    return;
-  }
   batch.folder = withSeparator(folder, platform::separatorOf(m_style));
-  if (!collectBatch(batch)) return;  // a folder that cannot be read gives no items
+  const Relation here = m_dataGuard.relationOf(batch.folder);
+  if (here == Relation::Inside) return;  // the program's own files
+  if (platform::exceedsPathLimit(m_style, batch.folder)) return folderUnreadable(batch.folder);
+  if (!collectBatch(batch, here == Relation::Holds)) return;  // unreadable: no items
+  sortBatch(batch);
   // Each subfolder's walk, with its own batch, runs before this folder's
   // items are renamed, so no path waiting here goes stale. A link to a
   // folder is not followed: it could lead back up the tree for ever.
@@ -153,13 +247,32 @@ void RunWalker::folderWalk(std::u16string_view folder) {
   }
   if (m_job.editScope != kScopeOnlyFolders) {
     std::erase_if(batch.entries, [](const Batch::Entry& e) { return e.kind == ItemKind::Folder; });
+  } else if (here == Relation::Holds) {
+    // The folder on the way to the data folder was walked; it keeps its name.
+    std::erase_if(batch.entries, [&](const Batch::Entry& e) {
+      return m_dataGuard.relationOf(batch.folder + e.name) != Relation::None;
+    });
+  }
+  processBatch(batch);
+}
+
+// EditScope 3: the target folder's own name, unless the folder is, or holds,
+// the program's data folder.
+void RunWalker::walkTargetFolderItself() {
+  std::u16string_view self = m_job.targetFolder;
+  while (self.size() > 1 && self.back() == platform::separatorOf(m_style))
+    self.remove_suffix(1);
+  Batch batch;
+  if (m_dataGuard.relationOf(self) == Relation::None) {
+    batch.entries.push_back({std::u16string(self), ItemKind::Folder});
   }
   processBatch(batch);
 }
 
 // Enumerates the folder once, keeping its files (as the scope and the type
-// filter allow) and its subfolders in file-system order.
-bool RunWalker::collectBatch(Batch& batch) const {
+// filter allow) and its subfolders. In a folder that holds the data folder,
+// the data folder is left out.
+bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
   const bool wantFiles = m_job.editScope != kScopeOnlyFolders;
   const bool keepFolders = m_job.includeSubfolders || !wantFiles;
   const RunState& state = m_context.state;
@@ -169,6 +282,10 @@ bool RunWalker::collectBatch(Batch& batch) const {
         if (state.stopRequested) return false;
         if ((entry.info.hidden && !m_job.includeHidden) ||
             (entry.info.system && !m_job.includeSystem)) {
+          return true;
+        }
+        if (holdsDataFolder &&
+            m_dataGuard.relationOf(batch.folder + entry.name) == Relation::Inside) {
           return true;
         }
         if (entry.info.folder) {
@@ -184,12 +301,25 @@ bool RunWalker::collectBatch(Batch& batch) const {
       platform::EntryDetail::Kinds);
 }
 
-void RunWalker::processBatch(const Batch& batch) {
+// The entries in the order the user sees them: where the file system lists
+// them in an order of its own, sorted as the file list sorts its Name column,
+// so numbers and letters follow the names.
+void RunWalker::sortBatch(Batch& batch) const {
+  platform::sortByName(m_style, batch.entries,
+                       [](const Batch::Entry& entry) -> std::u16string_view { return entry.name; });
+}
+
+// The counters start again in every batch.
+void RunWalker::startBatch(std::size_t items) {
   m_context.engine.specials().resetCounters(m_job);
   if (m_context.state.insideProgress) {
     m_context.progress.setPosition(0);
-    m_context.progress.setRange(static_cast<int>(batch.entries.size()));
+    m_context.progress.setRange(static_cast<int>(items));
   }
+}
+
+void RunWalker::processBatch(const Batch& batch) {
+  startBatch(batch.entries.size());
   std::u16string path;
   for (const Batch::Entry& entry : batch.entries) {
     m_context.pump.processPendingEvents();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "config/language_table.h"
+#include "platform/name_sort.h"
 #include "platform/path_style.h"
 
 namespace tessaline::run {
@@ -12,7 +13,9 @@ using engine::EditMode;
 using engine::RenameJob;
 
 // The first file and the first folder of one folder, each the first of its
-// kind in file-system order; the walk stops once it has what kind needs.
+// kind in the order the user sees them: the file system's own where it lists
+// in name order (the walk stops once it has what kind needs), by name
+// otherwise, as the run takes them.
 struct FirstNames {
   std::optional<std::u16string> file;
   std::optional<std::u16string> folder;
@@ -20,17 +23,19 @@ struct FirstNames {
 
 FirstNames scanFolder(const platform::FileSystem& fs, std::u16string_view folder, EntryKind kind) {
   FirstNames found;
+  const bool listedInOrder = platform::listsInNameOrder(fs.style());
   fs.enumerate(
       folder,
-      [&found, kind](const platform::DirEntry& entry) {
+      [&found, kind, listedInOrder](const platform::DirEntry& entry) {
         if (entry.name == u"." || entry.name == u"..") return true;
-        if (entry.info.folder) {
-          if (kind == EntryKind::FirstFile) return true;
-          found.folder = entry.name;
-          return false;
+        if (entry.info.folder && kind == EntryKind::FirstFile) return true;
+        std::optional<std::u16string>& first = entry.info.folder ? found.folder : found.file;
+        if (listedInOrder) {
+          if (!first) first = entry.name;
+          return !entry.info.folder && kind != EntryKind::FirstFile;
         }
-        if (!found.file) found.file = entry.name;
-        return kind != EntryKind::FirstFile;
+        if (!first || platform::listNameBefore(entry.name, *first)) first = entry.name;
+        return true;
       },
       platform::EntryDetail::Kinds);
   return found;

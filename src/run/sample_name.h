@@ -10,7 +10,8 @@ namespace tessaline::run {
 
 enum class EntryKind { FirstFile, FirstSubfolder, FirstFileOfFirstSubfolder };
 
-// The path of the first entry of that kind in folder, in file-system order;
+// The path of the first entry of that kind in folder, in the order the run
+// takes them (by name where the file system lists in an order of its own);
 // empty when there is none.
 std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view folder,
                           EntryKind kind);

@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/utf.h"
 #include "run/item_rename.h"
+#include "run/journal_claim.h"
 #include "run/rename_run.h"
 
 namespace tessaline::run {
@@ -144,10 +145,15 @@ std::u16string statusText(const RunContext& context, const UndoOutcome& outcome)
 }  // namespace
 
 UndoOutcome undoLastRun(RunContext& context, bool ask) {
+  const JournalClaim claim(context, JournalClaim::Use::Undo);
+  if (!claim.owned()) {
+    context.state.stopRequested = false;
+    return {.cancelled = claim.status() == JournalClaim::Status::Cancelled};
+  }
   // Pairs still waiting for the journal timer belong to the last run.
   if (context.journal.pendingCount() > 0) context.journal.writeJournal();
   std::optional<std::vector<std::u16string>> lines = context.journal.readLines();
-  if (!lines) return {};
+  if (!lines) return {.noJournal = true};
   const config::LanguageTable& language = context.language;
   if (ask && !context.messages.yesNo(
                  language.text(kTextUndo) + u" " + language.text(config::kCaptionConfirmation),

@@ -5,16 +5,18 @@
 namespace tessaline::run {
 
 struct UndoOutcome {
-  bool ran = false;  // false: the user said No, or there was no journal
+  bool ran = false;        // false: the user said No, or there was nothing to undo
+  bool noJournal = false;  // there was no journal: nothing to undo
   int restored = 0;
   int failed = 0;
-  bool cancelled = false;
+  bool cancelled = false;  // Cancel, while waiting for the data folder or in the undo
 };
 
 // The Undo command: renames the journal's pairs back, the last rename first.
 // Pairs still waiting for the journal timer are written to the journal
 // first. Pairs that cannot be undone stay in the journal; only a complete
-// undo deletes it. ask = false skips the Yes/No question.
+// undo deletes it. ask = false skips the Yes/No question. The journal is
+// claimed first: the undo waits while another program uses the data folder.
 UndoOutcome undoLastRun(RunContext& context, bool ask);
 
 }  // namespace tessaline::run

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::u16string_view kJournalName = u"rollback.rbk";
 constexpr std::u16string_view kPendingName = u"rollback.pending";
+constexpr std::u16string_view kLockName = u"rollback.lock";
 constexpr std::string_view kLineEnd = "\r\n";
 
 bool holdsLineBreak(std::u16string_view path) {
@@ -15,6 +16,22 @@ bool holdsLineBreak(std::u16string_view path) {
     if (c == u'\r' || c == u'\n') return true;
   }
   return false;
+}
+
+// Leaves out the pairs with an empty path, which no undo can rename and which
+// would otherwise stay in the journal for good, and a last line without its
+// partner.
+void keepWholePairs(std::vector<std::u16string>& lines) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i].empty() || lines[i + 1].empty()) continue;
+    if (kept != i) {
+      lines[kept] = std::move(lines[i]);
+      lines[kept + 1] = std::move(lines[i + 1]);
+    }
+    kept += 2;
+  }
+  lines.resize(kept);
 }
 
 // The lines of a pending file left by a program that ended early, as far as
@@ -39,6 +56,7 @@ std::vector<std::u16string> leftPairLines(const platform::FileSystem& fs, std::s
   if (!lines.empty() && !fs.exists(lines[lines.size() - 2]) && fs.exists(lines.back())) {
     lines.resize(lines.size() - 2);
   }
+  keepWholePairs(lines);
   return lines;
 }
 
@@ -57,8 +75,59 @@ std::u16string UndoJournal::pendingPath() const {
   return m_undosFolder + std::u16string(kPendingName);
 }
 
+std::u16string UndoJournal::lockPath() const {
+  return m_undosFolder + std::u16string(kLockName);
+}
+
 bool UndoJournal::exists() const {
   return m_fs.fileExists(journalPath());
+}
+
+void UndoJournal::useLock(std::unique_ptr<platform::FolderLock> lock) {
+  m_lock = std::move(lock);
+}
+
+platform::LockStatus UndoJournal::beginUse(std::chrono::milliseconds wait) {
+  const platform::LockStatus status = m_lock ? m_lock->lock(wait) : platform::LockStatus::Locked;
+  if (status == platform::LockStatus::Locked) {
+    ++m_users;
+    m_unwritablePath.clear();
+  } else if (status == platform::LockStatus::Failed) {
+    m_unwritablePath = lockPath();
+  }
+  return status;
+}
+
+void UndoJournal::endUse() {
+  if (m_users > 0) --m_users;
+  releaseWhenIdle();
+}
+
+bool UndoJournal::ownsFolder() const {
+  return !m_lock || m_lock->isLocked();
+}
+
+// With no run or undo using the journal and no pair waiting for the journal
+// write, another program may have the folder: an empty pending file opened
+// for a run that kept no record goes, and so does the lock.
+void UndoJournal::releaseWhenIdle() {
+  if (m_users > 0 || m_pendingCount > 0) return;
+  if (m_pending) {
+    m_pending.reset();
+    m_canDrop = false;
+    m_fs.removeFile(pendingPath());
+  }
+  if (m_lock) m_lock->unlock();
+}
+
+bool UndoJournal::refuse(const std::u16string& path) {
+  m_unwritablePath = path;
+  return false;
+}
+
+bool UndoJournal::readyToRecord() {
+  if (!ownsFolder()) return refuse(lockPath());
+  return m_pending || openPending() || refuse(pendingPath());
 }
 
 // Opens the pending file at the first record. What a program that ended
@@ -70,7 +139,9 @@ bool UndoJournal::openPending() {
   if (left && !left->empty()) {
     const std::vector<std::u16string> lines = leftPairLines(m_fs, *left);
     if (!m_fs.writeFile(pending, config::encodeTextLines(lines))) return false;
-    m_pendingCount += static_cast<std::int64_t>(lines.size() / 2);
+    // After a failed journal write the pairs are this program's own, already
+    // counted; a program that ended early left the others.
+    m_pendingCount = static_cast<std::int64_t>(lines.size() / 2);
   }
   m_pending = m_fs.openAppend(pending);
   return m_pending != nullptr;
@@ -78,9 +149,11 @@ bool UndoJournal::openPending() {
 
 bool UndoJournal::recordPending(std::u16string_view newPath, std::u16string_view oldPath) {
   m_canDrop = false;
+  m_unwritablePath.clear();
   // A line break in a path would split the record into other lines.
   if (holdsLineBreak(newPath) || holdsLineBreak(oldPath)) return false;
-  if (!m_pending && !openPending()) return false;
+  if (!ownsFolder()) return refuse(lockPath());
+  if (!m_pending && !openPending()) return refuse(pendingPath());
   std::string& record = m_record;  // kept between records: no allocation per rename
   record.clear();
   platform::appendUtf8(record, newPath);
@@ -90,7 +163,7 @@ bool UndoJournal::recordPending(std::u16string_view newPath, std::u16string_view
   m_lastRecordStart = m_pending->size();
   if (!m_pending->append(record)) {
     m_pending->truncate(m_lastRecordStart);
-    return false;
+    return refuse(pendingPath());
   }
   ++m_pendingCount;
   m_canDrop = true;
@@ -113,7 +186,10 @@ void UndoJournal::dropLastPending() {
 // The pending file, which holds the pairs in the journal's own format,
 // takes the journal's place.
 bool UndoJournal::writeJournal() {
-  if (m_pendingCount == 0) return true;
+  if (m_pendingCount == 0) {
+    releaseWhenIdle();
+    return true;
+  }
   m_pending.reset();
   m_canDrop = false;
   const std::u16string journal = journalPath();
@@ -125,11 +201,13 @@ bool UndoJournal::writeJournal() {
   }
   m_fs.setReadOnly(journal, true);
   m_pendingCount = 0;
+  releaseWhenIdle();
   return true;
 }
 
 void UndoJournal::recoverPending() {
-  if (m_pending) return;  // this program's own records, not a leftover
+  // This program's own records are no leftover.
+  if (m_pending || m_pendingCount > 0 || !ownsFolder()) return;
   const std::u16string pending = pendingPath();
   const std::optional<std::string> bytes = m_fs.readFile(pending);
   if (!bytes) return;
@@ -140,7 +218,9 @@ void UndoJournal::recoverPending() {
 }
 
 std::optional<std::vector<std::u16string>> UndoJournal::readLines() const {
-  return config::readTextLines(m_fs, journalPath());
+  std::optional<std::vector<std::u16string>> lines = config::readTextLines(m_fs, journalPath());
+  if (lines) keepWholePairs(*lines);
+  return lines;
 }
 
 bool UndoJournal::rewrite(const std::vector<std::u16string>& lines) {

@@ -6,6 +6,7 @@
 
 #include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
+#include "platform/posix_process_environment.h"
 #include "support/temp_dir.h"
 #include "support/test_text.h"
 
@@ -137,7 +138,7 @@ TEST(DataFolders, ResolvesOnTheRealFileSystem) {
 
   EXPECT_TRUE(createFolderChain(fs, testing::utf16(dir / "a/b/c/")));
   EXPECT_TRUE(dir.exists("a/b/c"));
-  EXPECT_FALSE(processEnvironment().executablePath.empty());
+  EXPECT_FALSE(folderEnvironment(platform::PosixProcessEnvironment()).executablePath.empty());
 }
 
 }  // namespace

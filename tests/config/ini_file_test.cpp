@@ -64,7 +64,117 @@ TEST(IniFile, SetChangesInPlaceAndAddsAtTheEnd) {
   EXPECT_TRUE(ini.set(u"New", u"E", u"5"));
   EXPECT_TRUE(ini.remove(u"FORM", u"c"));
   EXPECT_FALSE(ini.remove(u"Form", u"C"));
-  EXPECT_EQ(ini.toBytes(), "[Option]\r\nA=9\r\nB=2\r\nD=4\r\n\r\n[Form]\r\n\r\n[New]\r\nE=5\r\n");
+  EXPECT_EQ(ini.toBytes(), "[Option]\r\nA=9\r\nB=2\r\nD=4\r\n[Form]\r\n\r\n[New]\r\nE=5\r\n");
+}
+
+// A Settings.ini edited by hand: a byte-order mark, LF line ends, comments,
+// blank lines, a key before the first section, lines without "=", a key given
+// twice and bytes that are no UTF-8 ("\xE7", "\xFF\xFE").
+constexpr std::string_view kHandEdited =
+    "\xEF\xBB\xBF; Tessaline settings, edited by hand\n"
+    "orphan=before any section\n"
+    "\n"
+    "[Option]\n"
+    "; keep the preview short\n"
+    "Prenum = 50 \n"
+    "no equals sign here \xFF\xFE\n"
+    "Language=Fran\xE7"
+    "ais\n"
+    "prenum=60\n"
+    "\n"
+    "; the window\n"
+    "[Form]\n"
+    "Left=10\n";
+
+TEST(IniFile, AWriteKeepsEveryOtherLineByteForByte) {
+  // The file after one change: kHandEdited with `before` replaced by `after`.
+  struct Row {
+    const char* name;
+    std::u16string_view section, key;
+    std::optional<std::u16string_view> value;  // empty: the key is removed
+    std::string_view before, after;
+  };
+  const Row kRows[] = {
+      {"a key changes in its line, spacing before the value kept", u"option", u"PRENUM", u"300",
+       "Prenum = 50 \n", "Prenum = 300\n"},
+      {"the same value leaves the file as it is", u"Option", u"Prenum", u"50", "", ""},
+      {"a line holding odd bytes is rewritten", u"Option", u"Language", u"Deutsch",
+       "Language=Fran\xE7"
+       "ais\n",
+       "Language=Deutsch\n"},
+      {"a new key follows the section's last key line", u"Option", u"Confirm", u"1", "prenum=60\n",
+       "prenum=60\nConfirm=1\n"},
+      {"a new key in the last section", u"Form", u"Top", u"5", "Left=10\n", "Left=10\nTop=5\n"},
+      {"a new section at the end", u"New", u"K", u" v", "Left=10\n",
+       "Left=10\n\n[New]\nK=\" v\"\n"},
+      {"removing a key takes its lines only", u"Option", u"Prenum", std::nullopt,
+       "Prenum = 50 \nno equals sign here \xFF\xFE\nLanguage=Fran\xE7"
+       "ais\nprenum=60\n",
+       "no equals sign here \xFF\xFE\nLanguage=Fran\xE7"
+       "ais\n"},
+      {"removing a missing key changes nothing", u"Form", u"Top", std::nullopt, "", ""},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    IniFile ini = IniFile::parse(kHandEdited);
+    if (r.value) {
+      EXPECT_TRUE(ini.set(r.section, r.key, *r.value));
+    } else {
+      EXPECT_EQ(ini.remove(r.section, r.key), !r.before.empty());
+    }
+    std::string want(kHandEdited);
+    want.replace(want.find(r.before), r.before.size(), r.after);
+    EXPECT_EQ(ini.toBytes(), want);
+    EXPECT_EQ(IniFile::parse(ini.toBytes()).get(r.section, r.key), r.value);
+  }
+}
+
+TEST(IniFile, AWriteKeepsTheFilesEncodingAndLineEnds) {
+  struct Row {
+    const char* name;
+    std::string input;
+    std::u16string_view section, key, value;
+    std::string want;
+  };
+  const Row kRows[] = {
+      {"CR LF, a key changed", "[A]\r\nk=1\r\n\r\n", u"A", u"k", u"2", "[A]\r\nk=2\r\n\r\n"},
+      {"CR only, a key added", "[A]\rk=1\r; end\r", u"A", u"j", u"2", "[A]\rk=1\rj=2\r; end\r"},
+      {"no line end at the end", "[A]\nk=1", u"A", u"j", u"2", "[A]\nk=1\nj=2\n"},
+      {"no line end at all: CR LF", "[A]", u"A", u"j", u"2", "[A]\r\nj=2\r\n"},
+      {"an empty file", "", u"A", u"j", u"2", "[A]\r\nj=2\r\n"},
+      {"a blank last line: no second blank", "[A]\n\n", u"B", u"j", u"2", "[A]\n\n[B]\nj=2\n"},
+      {"a duplicated section grows at its last block", "[A]\nk=1\n[B]\n[a]\nm=2\n; c\n", u"A", u"j",
+       u"3", "[A]\nk=1\n[B]\n[a]\nm=2\nj=3\n; c\n"},
+      {"a CR line end before an empty LF line becomes CR LF", "[A]\rk=1\n\n", u"A", u"j", u"2",
+       "[A]\rk=1\nj=2\r\n\n"},
+      {"the first of a key given twice changes", "[A]\nk=1\nK=2\n", u"A", u"k", u"3",
+       "[A]\nk=3\nK=2\n"},
+      {"UTF-16 LE", "\xFF\xFE[\0A\0]\0\n\0"s, u"A", u"k", u"\u00E9",
+       "\xFF\xFE[\0A\0]\0\n\0k\0=\0\xE9\0\n\0"s},
+      {"UTF-16 BE", "\xFE\xFF\0[\0A\0]\0\r\0\n\0k\0=\0x"s, u"A", u"k", u"y",
+       "\xFE\xFF\0[\0A\0]\0\r\0\n\0k\0=\0y"s},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    IniFile ini = IniFile::parse(r.input);
+    EXPECT_TRUE(ini.set(r.section, r.key, r.value));
+    EXPECT_EQ(ini.toBytes(), r.want);
+    EXPECT_EQ(IniFile::parse(ini.toBytes()).get(r.section, r.key), r.value);
+  }
+}
+
+TEST(IniFile, RemovingAKeyRemovesEveryLineOfIt) {
+  // A later line of a key given twice would otherwise come to count.
+  IniFile ini = IniFile::parse("[F]\nFolder5=a\nx\n[G]\n[f]\nfolder5=b\nFolder6=c\n");
+  EXPECT_TRUE(ini.remove(u"F", u"Folder5"));
+  EXPECT_FALSE(ini.has(u"F", u"Folder5"));
+  EXPECT_FALSE(ini.remove(u"F", u"Folder5"));
+  EXPECT_EQ(ini.toBytes(), "[F]\nx\n[G]\n[f]\nFolder6=c\n");
+
+  // The CR before the removed line must not join the LF after it.
+  IniFile joined = IniFile::parse("[A]\rk=1\n\nm=2\n");
+  EXPECT_TRUE(joined.remove(u"A", u"k"));
+  EXPECT_EQ(joined.toBytes(), "[A]\r\n\nm=2\n");
 }
 
 TEST(IniFile, RefusesNamesItCouldNotReadBack) {

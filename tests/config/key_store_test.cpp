@@ -66,5 +66,40 @@ TEST(KeyStore, FileStoreReadsWhatItCanAndNeverWritesOverAnUnreadableFile) {
   EXPECT_FALSE(keys.set(kProgramPathValue, u"/x"));
 }
 
+TEST(KeyStore, FileStoreKeepsTheOtherLinesOfAHandEditedFile) {
+  MemoryFileSystem fs(PathStyle::Posix);
+  const std::string before =
+      "# where the program lives\n"
+      "InstallDir = /opt/t\n"
+      "\n"
+      "junk \xFF\n"
+      "DataDir=/old/\n"
+      "datadir=/ignored/\n"
+      "; end";
+  struct Row {
+    const char* name;
+    std::u16string_view value;  // empty: DataDir is removed
+    std::string want;
+  };
+  const Row kRows[] = {
+      {"changed", u"/new/",
+       "# where the program lives\nInstallDir = /opt/t\n\njunk \xFF\nDataDir=/new/\n"
+       "datadir=/ignored/\n; end"},
+      {"removed", u"", "# where the program lives\nInstallDir = /opt/t\n\njunk \xFF\n; end"},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    fs.addFileWithContent(kPath, before);
+    FileKeyStore keys(fs, std::u16string(kPath));
+    EXPECT_TRUE(r.value.empty() ? keys.remove(kDataDirValue) : keys.set(kDataDirValue, r.value));
+    EXPECT_EQ(fs.readFile(kPath), r.want);
+    fs.removeFile(kPath);
+  }
+  fs.addFileWithContent(kPath, before);
+  FileKeyStore keys(fs, std::u16string(kPath));
+  EXPECT_TRUE(keys.set(kProgramPathValue, u"/opt/t/tessaline"));
+  EXPECT_EQ(fs.readFile(kPath), before + "\nProgrampath=/opt/t/tessaline\n");
+}
+
 }  // namespace
 }  // namespace tessaline::config

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,44 @@ TEST_F(SettingsStoreTest, SingleWritesChangeOneKey) {
   ASSERT_TRUE(m_store.writeIcon(std::nullopt));
   EXPECT_FALSE(file().has(u"Option", u"Icon"));
   EXPECT_EQ(m_store.readIcon(), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, WritesKeepTheLinesOfAHandEditedFile) {
+  const std::string notes =
+      "\xEF\xBB\xBF; my notes\n"
+      "\n"
+      "[Option]\n"
+      "Language=Deutsch\n"
+      "; the guide annoys me\n"
+      "Showguide=0\n"
+      "\n"
+      "[Form]\n"
+      "LastDir=/old/\xE9/\n"
+      "not a key\n";
+  struct Row {
+    const char* name;
+    std::function<bool(SettingsStore&)> write;
+    std::string want;
+  };
+  const Row kRows[] = {
+      {"a single key", [](SettingsStore& s) { return s.writeLastDir(u"C:\\New\\"); },
+       "\xEF\xBB\xBF; my notes\n\n[Option]\nLanguage=Deutsch\n; the guide annoys me\n"
+       "Showguide=0\n\n[Form]\nLastDir=C:\\New\\\nnot a key\n"},
+      {"the window state",
+       [](SettingsStore& s) {
+         return s.saveWindowState({false, 1, 2, 3, 4}, 0, {}, 10);
+       },
+       "\xEF\xBB\xBF; my notes\n\n[Option]\nLanguage=Deutsch\n; the guide annoys me\n"
+       "Showguide=0\n\n[Form]\nLastDir=/old/\xE9/\nMaximize=0\nTop=2\nLeft=1\nHeight=4\nWidth=3\n"
+       "not a key\n"},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    m_fs.removeFile(kPath);
+    writeFile(notes);
+    ASSERT_TRUE(r.write(m_store));
+    EXPECT_EQ(m_fs.readFile(kPath), r.want);
+  }
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReported) {

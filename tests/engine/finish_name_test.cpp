@@ -107,23 +107,71 @@ TEST_F(FinishNameTest, OnPosixAlsoRefusesNamesLongerThan255Bytes) {
   EXPECT_EQ(messages.boxes().size(), 1u);
 }
 
-TEST(PreviewNumbering, NumbersNamesAlreadyPlanned) {
-  std::vector<std::u16string> planned;
-  for (int i = 0; i < 3; ++i) {
-    planned.push_back(previewNumbering(u"x.txt", u"x", u".txt", 0, planned, u"C:\\x\\", false));
+TEST_F(FinishNameTest, AHiddenItemKeepsItsDotOnPosix) {
+  platform::MemoryFileSystem posix(platform::PathStyle::Posix);
+  posix.addFile(u"/x/.taken.txt");
+  struct Row {
+    std::u16string_view path, base, ext, want;
+  };
+  constexpr Row kRows[] = {
+      {u"/x/.hid.txt", u".hidN", u".txt", u".hidN.txt"},
+      {u"/x/.profile", u"N", u".profile", u".N.profile"},
+      {u"/x/.profile", u"", u".PROFILE", u".PROFILE"},  // all extension: its dot stays
+      {u"/x/.hid.txt", u"...x", u".txt", u".x.txt"},
+      {u"/x/.hid.txt", u"  ", u".txt", u".(none).txt"},
+      {u"/x/.hid", u"taken", u".txt", u".taken(1).txt"},  // numbered as the hidden name
+      {u"/x/a.txt", u".b", u".txt", u"b.txt"},            // a visible item stays visible
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(utf8(row.path) + " " + utf8(row.base));
+    const FinishResult result =
+        finishName(posix, messages, language, row.path, u"/x/", row.base, row.ext);
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(result.newFileName, row.want);
   }
-  EXPECT_EQ(planned, (std::vector<std::u16string>{u"x.txt", u"x(1).txt", u"x(2).txt"}));
+  // In Windows style hidden is an attribute: the dot goes as before.
+  EXPECT_EQ(finish(u"C:\\x\\.hid.txt", u".hidN", u".txt").newFileName, u"hidN.txt");
 }
 
-TEST(PreviewNumbering, ContinuesFromTheDiskNumberAndComparesFullPathsWithSubfolders) {
-  const std::vector<std::u16string> planned = {u"C:\\x\\b(2).txt", u"C:\\y\\b(3).txt"};
-  EXPECT_EQ(previewNumbering(u"b(2).txt", u"b", u".txt", 2, planned, u"C:\\x\\", true),
-            u"b(3).txt");
-  EXPECT_EQ(previewNumbering(u"b(2).txt", u"b", u".txt", 2, planned, u"C:\\x\\", false),
-            u"b(2).txt");
-  // Each planned name is compared once, in row order.
-  const std::vector<std::u16string> reversed = {u"x(1).txt", u"x.txt"};
-  EXPECT_EQ(previewNumbering(u"x.txt", u"x", u".txt", 0, reversed, u"", false), u"x(1).txt");
+TEST_F(FinishNameTest, TheLengthLimitCountsTheDotOfAHiddenItem) {
+  platform::MemoryFileSystem posix(platform::PathStyle::Posix);
+  EXPECT_TRUE(
+      finishName(posix, messages, language, u"/x/.a", u"/x/", repeat(u"n", 254), u"").finished);
+  EXPECT_FALSE(
+      finishName(posix, messages, language, u"/x/.a", u"/x/", repeat(u"n", 255), u"").finished);
+  EXPECT_EQ(messages.boxes().size(), 1u);
+}
+
+TEST_F(FinishNameTest, ANameThatComesOutAsTheOldOneIsUnchanged) {
+  fs.addFile(u"C:\\x\\notes.txt");
+  fs.addFile(u"C:\\x\\con");
+  for (const Numbering numbering : {Numbering::CheckExisting, Numbering::AssumeFree}) {
+    const FinishResult dot = finishName(fs, messages, language, u"C:\\x\\notes.txt", u"C:\\x\\",
+                                        u".notes", u".txt", numbering);
+    EXPECT_TRUE(dot.unchanged);
+    EXPECT_FALSE(dot.finished);
+    EXPECT_EQ(dot.number, 0);
+    // Not refused either: nothing is renamed.
+    EXPECT_TRUE(
+        finishName(fs, messages, language, u"C:\\x\\con", u"C:\\x\\", u"con", u"", numbering)
+            .unchanged);
+  }
+  EXPECT_TRUE(messages.boxes().empty());
+  EXPECT_FALSE(finish(u"C:\\x\\notes.txt", u"Notes", u".txt").unchanged);  // a change of case
+}
+
+TEST_F(FinishNameTest, AChangeOfCaseOntoAnotherItemIsNumbered) {
+  platform::MemoryFileSystem posix(platform::PathStyle::Posix);  // case-sensitive
+  posix.addFile(u"/x/X.TXT");
+  posix.addFile(u"/x/x.TXT");
+  const FinishResult result =
+      finishName(posix, messages, language, u"/x/X.TXT", u"/x/", u"x", u".TXT");
+  EXPECT_EQ(result.newFileName, u"x(1).TXT");
+  // Where the folder folds case the name found is the item itself, whatever
+  // letters changed.
+  fs.addFile(u"C:\\x\\\u00e9t\u00e9.txt");
+  EXPECT_EQ(finish(u"C:\\x\\\u00e9t\u00e9.txt", u"\u00c9T\u00c9", u".txt").newFileName,
+            u"\u00c9T\u00c9.txt");
 }
 
 }  // namespace

@@ -132,6 +132,18 @@ TEST(CollectNameList, ListsEachContentOfTheFolder) {
   }
 }
 
+// A POSIX file system lists in an order of its own; the list follows the
+// names, as the file list's Name column sorts them.
+TEST(CollectNameList, ListsInNameOrderWhereTheFileSystemHasItsOwn) {
+  ExportWorld world(true, PathStyle::Posix);
+  for (const char16_t* path : {u"A\\b.txt", u"A\\Zeta\\z2.txt", u"A\\_x.txt", u"A\\Zeta\\Z1.txt",
+                               u"A\\alpha\\q.txt", u"A\\B.txt"})
+    world.fs.addFile(world.path(path));
+  world.job.saveContent = SaveContent::AllFilesInSubfolders;
+  EXPECT_EQ(world.entries(), (Lines{u"  <alpha>", u"    q.txt", u"  <Zeta>", u"    Z1.txt",
+                                    u"    z2.txt", u"  B.txt", u"  b.txt", u"  _x.txt"}));
+}
+
 TEST(CollectNameList, NestsSubfoldersBeforeTheFolderFiles) {
   ExportWorld world;
   world.fs.addFile(u"C:\\A\\z.txt");

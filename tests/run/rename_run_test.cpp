@@ -255,9 +255,12 @@ TEST(RenameRun, RenamesNothingWhenThePendingFileCannotBeWritten) {
   bench.run(numberingJob());
   EXPECT_EQ(bench.fs.renameCalls(), 0);
   EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"a.txt", u"b.txt"}));
-  EXPECT_EQ(bench.world.notice.shown.size(), 2u);
-  EXPECT_EQ(bench.world.state.failedCount, 2);
-  EXPECT_EQ(bench.world.messages.texts(), (Paths{std::u16string(kNothingChanged)}));
+  // The journal is to blame, not the files: one message that says so.
+  EXPECT_TRUE(bench.world.notice.shown.empty());
+  EXPECT_EQ(bench.world.state.failedCount, 0);
+  EXPECT_EQ(bench.world.messages.texts(),
+            (Paths{u"The undo journal cannot be written (C:\\data\\Undos\\rollback.pending), so "
+                   u"nothing is renamed."}));
 }
 
 TEST(RenameRun, RefusesPathsTheJournalCannotHold) {
@@ -309,7 +312,9 @@ TEST(RenameRun, ChangesCaseThroughATemporaryNameWhereTheSystemRefuses) {
   }
 }
 
-TEST(RenameRun, AnotherItemOfTheNameOnlyDifferingInCaseStopsTheRename) {
+// Only the item itself is no reason to number a change of case; another
+// item of that spelling (in a case-sensitive folder) is.
+TEST(RenameRun, AnotherItemOfTheNameOnlyDifferingInCaseNumbersIt) {
   RunBench bench(platform::PathStyle::Posix);
   bench.fs.addFile(u"/x/photo.jpg");
   bench.fs.addFile(u"/x/PHOTO.jpg");
@@ -318,8 +323,8 @@ TEST(RenameRun, AnotherItemOfTheNameOnlyDifferingInCaseStopsTheRename) {
   job.caseKind = engine::CaseKind::AllUpper;
   job.caseWithExtension = false;
   bench.run(job);
-  EXPECT_EQ(bench.world.notice.shown, (std::vector<NamePair>{{u"photo.jpg", u"PHOTO.jpg"}}));
-  EXPECT_EQ(bench.namesIn(u"/x"), (Paths{u"photo.jpg", u"PHOTO.jpg"}));
+  EXPECT_TRUE(bench.world.notice.shown.empty());
+  EXPECT_EQ(bench.namesIn(u"/x"), (Paths{u"PHOTO(1).jpg", u"PHOTO.jpg"}));
 }
 
 // ---------------------------------------------------------------------------

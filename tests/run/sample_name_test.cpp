@@ -56,6 +56,18 @@ TEST(FirstEntry, TakesEntriesInFileSystemOrder) {
   }
 }
 
+// A POSIX file system lists in an order of its own (here the order of
+// creation); the first entry is the first by name, as the run takes them.
+TEST(FirstEntry, TakesTheFirstNameWhereTheFileSystemHasItsOwnOrder) {
+  MemoryFileSystem fs(PathStyle::Posix);
+  for (const char16_t* path : {u"/T/b.txt", u"/T/Zeta/z2.txt", u"/T/Zeta/z1.txt",
+                               u"/T/alpha/q2.txt", u"/T/alpha/Q1.txt", u"/T/a.txt"})
+    fs.addFile(path);
+  EXPECT_EQ(firstEntry(fs, u"/T", EntryKind::FirstFile), u"/T/a.txt");
+  EXPECT_EQ(firstEntry(fs, u"/T/", EntryKind::FirstSubfolder), u"/T/alpha");
+  EXPECT_EQ(firstEntry(fs, u"/T/", EntryKind::FirstFileOfFirstSubfolder), u"/T/alpha/Q1.txt");
+}
+
 struct SampleWorld {
   SampleWorld() : world(fs, u"C:\\Data\\") {
     fs.addFolder(u"C:\\A");

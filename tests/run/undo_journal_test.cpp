@@ -111,6 +111,8 @@ TEST_F(UndoJournalTest, RecoversThePendingFileOfAProgramThatEndedEarly) {
        "C:\\x\\b\r\nC:\\x\\a\r\n"},
       {"a line cut short", "C:\\x\\b\r\nC:\\x\\a\r\nC:\\x\\d\r", "C:\\x\\b\r\nC:\\x\\a\r\n"},
       {"only a record that never happened", "C:\\x\\d\r\nC:\\x\\c\r\n", ""},
+      {"a pair with an empty path", "\r\nC:\\x\\a\r\nC:\\x\\b\r\nC:\\x\\a\r\n",
+       "C:\\x\\b\r\nC:\\x\\a\r\n"},
       {"empty", "", ""},
   };
   for (const Row& row : rows) {

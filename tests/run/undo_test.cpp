@@ -243,7 +243,10 @@ TEST_F(UndoTest, BrokenJournalsAreHandledSafely) {
   };
   const Row rows[] = {
       {"a last line without partner", "C:\\x\\b\r\nC:\\x\\a\r\nC:\\x\\z\r\n", 1, 0, ""},
-      {"empty lines", "\r\n\r\nC:\\x\\b\r\nC:\\x\\a\r\n", 1, 1, "\r\n\r\n"},
+      // Pairs with an empty path can never be undone: they are left out, so
+      // that they do not stay in the journal for good.
+      {"empty lines", "\r\n\r\nC:\\x\\b\r\nC:\\x\\a\r\n", 1, 0, ""},
+      {"a pair with one empty path", "C:\\x\\c\r\n\r\nC:\\x\\b\r\nC:\\x\\a\r\n", 1, 0, ""},
       {"an old name that is taken", "C:\\x\\b\r\nC:\\x\\c\r\n", 0, 1, "C:\\x\\b\r\nC:\\x\\c\r\n"},
   };
   for (const Row& row : rows) {

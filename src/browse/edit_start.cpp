@@ -1,0 +1,108 @@
+#include "browse/edit_start.h"
+
+#include "engine/text_rules.h"
+#include "run/sample_name.h"
+
+namespace tessaline::browse {
+namespace {
+
+using engine::EditMode;
+
+constexpr int kTextNothingChosen = 27;
+constexpr int kTextFolderMissing = 28;
+constexpr std::u16string_view kWaitForListing = u"Please wait for finish load files.";
+
+EditStart refuse(run::RunContext& context, std::u16string_view text,
+                 EditStartAction action = EditStartAction::Refused) {
+  context.messages.information(context.language.text(config::kCaptionInformation), text);
+  EditStart start;
+  start.action = action;
+  return start;
+}
+
+EditStart prepareFiles(const listing::FileRows& rows, const EditStartInput& input,
+                       EditStart start) {
+  const listing::FileRow* sample = nullptr;
+  for (const listing::FileRow& row : rows.rows()) {
+    if (input.checkBoxes && !row.checked) continue;
+    start.selectedFiles.push_back(row.caption);
+    if (input.checkBoxes && row.selected && !sample) sample = &row;
+  }
+  if (start.selectedFiles.empty()) {
+    start.action = EditStartAction::NotStarted;
+    start.mode = EditMode::Browsefile;
+    return start;
+  }
+  start.sampleName = sample ? sample->caption : start.selectedFiles.front();
+  start.action =
+      start.mode == EditMode::Savesomes ? EditStartAction::ExportNow : EditStartAction::ShowEditor;
+  return start;
+}
+
+// The first selected row when it is checked, as a sample that fits the scope.
+std::u16string selectedSample(const run::RunContext& context, const listing::FileRows& rows,
+                              const EditStart& start) {
+  for (const listing::FileRow& row : rows.rows()) {
+    if (!row.selected) continue;
+    if (!row.checked) return {};
+    std::u16string path = start.targetFolder + row.caption;
+    const bool fits =
+        start.editScope > 1 ? context.fs.folderExists(path) : context.fs.fileExists(path);
+    return fits ? path : std::u16string();
+  }
+  return {};
+}
+
+EditStart prepareFolder(run::RunContext& context, const listing::FileRows& rows,
+                        const EditStartInput& input, EditStart start) {
+  if (!context.fs.folderExists(start.folderBoxText)) {
+    return refuse(context, context.language.text(kTextFolderMissing), EditStartAction::ClearList);
+  }
+  start.targetFolder = start.folderBoxText;
+  const char16_t separator = platform::separatorOf(context.fs.style());
+  if (start.targetFolder.back() != separator) start.targetFolder.push_back(separator);
+  if (start.editScope == 0 && input.checkBoxes && rows.checkedCount() < rows.count()) {
+    start.editScope = 1;
+    start.scopeSwitched = true;
+  }
+  if (input.checkBoxes) start.sampleName = selectedSample(context, rows, start);
+  if (start.sampleName.empty()) {
+    start.sampleName = run::chooseSampleName(context, jobFor(start, input.includeSubfolders));
+  }
+  start.action = EditStartAction::ShowEditor;
+  return start;
+}
+
+}  // namespace
+
+EditMode saveModeFor(std::u16string_view folderBoxText) {
+  return folderBoxText.empty() ? EditMode::Savesomes : EditMode::Savealls;
+}
+
+EditStart prepareEdit(run::RunContext& context, const listing::FileRows& rows,
+                      const EditStartInput& input) {
+  if (input.listingBusy) return refuse(context, kWaitForListing);
+  EditStart start;
+  start.mode = input.mode;
+  start.folderBoxText = engine::trim(input.folderBoxText);
+  start.editScope = input.scopeBoxItem;
+  if ((start.folderBoxText.empty() || input.filesMode) && rows.empty()) {
+    return refuse(context, context.language.text(kTextNothingChosen));
+  }
+  if (input.filesMode) return prepareFiles(rows, input, std::move(start));
+  return prepareFolder(context, rows, input, std::move(start));
+}
+
+engine::RenameJob jobFor(const EditStart& start, bool includeSubfolders) {
+  engine::RenameJob job;
+  job.editMode = start.mode;
+  job.targetFolder = start.targetFolder;
+  job.filesMode = start.targetFolder.empty();
+  job.selectedFiles = start.selectedFiles;
+  job.sampleName = start.sampleName;
+  job.editScope = start.editScope;
+  job.includeSubfolders = includeSubfolders;
+  return job;
+}
+
+}  // namespace tessaline::browse

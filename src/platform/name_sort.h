@@ -1,0 +1,78 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/path_style.h"
+
+namespace tessaline::platform {
+
+// compareListNames (name_order.h), with names it cannot tell apart ("A.txt",
+// "a.txt") in exact code unit order: a total order, so one folder always
+// sorts the same way whatever order its entries were listed in.
+bool listNameBefore(std::u16string_view first, std::u16string_view second);
+
+// Whether a file system of this style lists a folder in name order by itself.
+// Windows' file systems return names sorted; POSIX ones return them in an
+// order of their own (hash order on ext4) that no user chose, so walks,
+// first entries and name lists sort them by name first. The in-memory file
+// system in Windows style stands for such a sorted listing with its creation
+// order.
+constexpr bool listsInNameOrder(PathStyle style) {
+  return style == PathStyle::Windows;
+}
+
+namespace detail {
+
+// Eight code units of a name, a to z taken as A to Z, packed so that comparing
+// the numbers compares the units; 0 stands for "the name has ended".
+struct NameKey {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  std::uint32_t index = 0;
+};
+
+// How many leading code units name shares with first (a-z taken as A-Z), at
+// most shared.
+std::size_t sharedLength(std::u16string_view first, std::u16string_view name, std::size_t shared);
+// The key of the units of name from position from on.
+NameKey nameKey(std::u16string_view name, std::size_t from, std::uint32_t index);
+
+}  // namespace detail
+
+// Sorts items by the name nameOf(item) gives (listNameBefore), unless the file
+// system of this style listed them in name order already. A folder may hold
+// 100,000 names: most comparisons are settled by short keys held next to each
+// other, past the part all names share, and the names themselves are read
+// only where the keys are equal.
+template <typename Item, typename NameOf>
+void sortByName(PathStyle style, std::vector<Item>& items, NameOf nameOf) {
+  if (listsInNameOrder(style) || items.size() < 2) return;
+  const std::u16string_view first = nameOf(items.front());
+  std::size_t shared = first.size();
+  for (const Item& item : items)
+    shared = detail::sharedLength(first, nameOf(item), shared);
+  std::vector<detail::NameKey> keys;
+  keys.reserve(items.size());
+  for (std::uint32_t i = 0; i < items.size(); ++i)
+    keys.push_back(detail::nameKey(nameOf(items[i]), shared, i));
+  std::sort(keys.begin(), keys.end(), [&](const detail::NameKey& a, const detail::NameKey& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return listNameBefore(nameOf(items[a.index]), nameOf(items[b.index]));
+  });
+  std::vector<Item> sorted;
+  sorted.reserve(items.size());
+  for (const detail::NameKey& key : keys)
+    sorted.push_back(std::move(items[key.index]));
+  items = std::move(sorted);
+}
+
+// The entries of a folder listing by name, as above.
+void sortByName(PathStyle style, std::vector<DirEntry>& entries);
+
+}  // namespace tessaline::platform

@@ -1,0 +1,21 @@
+#include "platform/posix_file_system.h"
+#include "platform/posix_folder_lock.h"
+#include "platform/posix_locale.h"
+#include "platform/posix_process_environment.h"
+#include "platform/system_services.h"
+
+namespace tessaline::platform {
+
+SystemServices makeSystemServices() {
+  SystemServices services;
+  services.fileSystem = std::make_unique<PosixFileSystem>();
+  services.locale = std::make_unique<PosixLocale>();
+  services.clock = std::make_unique<SystemClock>();
+  services.environment = std::make_unique<PosixProcessEnvironment>();
+  services.folderLock = [](const std::u16string& lockFile) -> std::unique_ptr<FolderLock> {
+    return std::make_unique<PosixFolderLock>(lockFile);
+  };
+  return services;
+}
+
+}  // namespace tessaline::platform

@@ -1,0 +1,77 @@
+#include "run/journal_claim.h"
+
+#include <chrono>
+#include <string>
+
+namespace tessaline::run {
+namespace {
+
+using platform::LockStatus;
+
+constexpr int kStatusPanel = 1;
+// How long one attempt waits for the folder before window messages run again.
+constexpr std::chrono::milliseconds kAttempt{100};
+
+// The program's own texts; the language tables have none for these cases.
+constexpr std::u16string_view kWaiting =
+    u"Waiting for another run with the same data folder to end...";
+constexpr std::u16string_view kCannotWrite = u"The undo journal cannot be written (";
+constexpr std::u16string_view kNothingRenamed = u"), so nothing is renamed.";
+constexpr std::u16string_view kNothingUndone = u"), so nothing is undone.";
+constexpr std::u16string_view kRunStops =
+    u"), so the run stops here. What was renamed so far can be undone.";
+
+void tellUnwritable(RunContext& context, std::u16string_view consequence) {
+  context.messages.information(context.language.text(config::kCaptionInformation),
+                               std::u16string(kCannotWrite) + context.journal.unwritablePath() +
+                                   std::u16string(consequence));
+}
+
+}  // namespace
+
+JournalClaim::JournalClaim(RunContext& context, Use use)
+    : m_context(context), m_status(waitForFolder()) {
+  UndoJournal& journal = context.journal;
+  if (m_status == Status::Owned) {
+    journal.recoverPending();
+    if (use == Use::Rename && !journal.readyToRecord()) m_status = Status::Unwritable;
+  }
+  if (m_status == Status::Unwritable) {
+    tellUnwritable(context, use == Use::Rename ? kNothingRenamed : kNothingUndone);
+  }
+}
+
+JournalClaim::~JournalClaim() {
+  if (m_using) m_context.journal.endUse();
+}
+
+// The first attempt does not wait, so that the user learns at once why
+// nothing happens yet.
+JournalClaim::Status JournalClaim::waitForFolder() {
+  RunContext& c = m_context;
+  bool told = false;
+  std::chrono::milliseconds wait{0};
+  for (;;) {
+    switch (c.journal.beginUse(wait)) {
+      case LockStatus::Locked:
+        m_using = true;
+        return Status::Owned;
+      case LockStatus::Failed:
+        return Status::Unwritable;
+      case LockStatus::Busy:
+        break;
+    }
+    if (!told) c.host.setStatus(kStatusPanel, kWaiting);
+    told = true;
+    wait = kAttempt;
+    c.pump.processPendingEvents();
+    if (c.state.stopRequested) return Status::Cancelled;
+  }
+}
+
+void stopForUnwritableJournal(RunContext& context) {
+  tellUnwritable(context, kRunStops);
+  context.state.stopRequested = true;
+}
+
+}  // namespace tessaline::run

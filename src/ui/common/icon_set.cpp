@@ -1,0 +1,37 @@
+#include "ui/common/icon_set.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace tessaline::ui {
+
+QIcon builtinIcon(const QString& picture) {
+  return QIcon(QStringLiteral(":/icons/%1.svg").arg(picture));
+}
+
+QIcon setIcon(const QString& setFolder, const QString& picture) {
+  for (const char* extension : {".bmp", ".png", ".svg"}) {
+    const QString path = QDir(setFolder).filePath(picture + QLatin1String(extension));
+    if (!QFileInfo::exists(path)) continue;
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (!image.isNull()) return QIcon(QPixmap::fromImage(image));
+  }
+  return {};
+}
+
+int applyIconSet(const QList<QAbstractButton*>& buttons, const QString& setFolder) {
+  int changed = 0;
+  for (QAbstractButton* button : buttons) {
+    const QIcon icon = setIcon(setFolder, button->property("picture").toString());
+    if (icon.isNull()) continue;
+    button->setIcon(icon);
+    ++changed;
+  }
+  return changed;
+}
+
+}  // namespace tessaline::ui

@@ -1,0 +1,26 @@
+#include "ui/common/qt_messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/common/qt_text.h"
+
+namespace tessaline::ui {
+
+void QtMessages::information(std::u16string_view caption, std::u16string_view text) {
+  QMessageBox::information(QApplication::activeWindow(), toQString(caption), toQString(text));
+}
+
+bool QtMessages::okCancel(std::u16string_view caption, std::u16string_view text) {
+  return QMessageBox::question(QApplication::activeWindow(), toQString(caption), toQString(text),
+                               QMessageBox::Ok | QMessageBox::Cancel,
+                               QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+bool QtMessages::yesNo(std::u16string_view caption, std::u16string_view text) {
+  return QMessageBox::question(QApplication::activeWindow(), toQString(caption), toQString(text),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+}  // namespace tessaline::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/messages.h"
+
+class QWidget;
+
+namespace tessaline::ui {
+
+// Message boxes, modal to the program, over the active window.
+class QtMessages : public platform::Messages {
+ public:
+  void information(std::u16string_view caption, std::u16string_view text) override;
+  bool okCancel(std::u16string_view caption, std::u16string_view text) override;
+  bool yesNo(std::u16string_view caption, std::u16string_view text) override;
+};
+
+}  // namespace tessaline::ui

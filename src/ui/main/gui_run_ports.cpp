@@ -1,0 +1,68 @@
+#include "ui/main/gui_run_ports.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <QUrl>
+
+#include "ui/common/qt_text.h"
+
+namespace tessaline::ui {
+namespace {
+
+constexpr int kPumpIntervalMs = 10;
+
+}  // namespace
+
+void DesktopShell::openFile(std::u16string_view path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
+}
+
+void DesktopShell::playSound(std::u16string_view) {
+  QApplication::beep();
+}
+
+std::u16string DesktopShell::homeFolder() const {
+  return toU16(QDir::homePath() + QLatin1Char('/'));
+}
+
+QtEventPump::QtEventPump() {
+  m_sinceLast.start();
+}
+
+void QtEventPump::processPendingEvents() {
+  if (m_sinceLast.elapsed() < kPumpIntervalMs) return;
+  QCoreApplication::processEvents();
+  m_sinceLast.restart();
+}
+
+MainRunHost::MainRunHost(std::function<void(int, std::u16string_view)> status,
+                         std::function<void()> closeProgram, std::function<void()> writeJournal)
+    : m_status(std::move(status)),
+      m_closeProgram(std::move(closeProgram)),
+      m_writeJournal(std::move(writeJournal)) {}
+
+void MainRunHost::setBusy(bool busy) {
+  if (busy == m_busy) return;
+  m_busy = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void MainRunHost::scheduleJournalWrite(int milliseconds) {
+  QTimer::singleShot(milliseconds, qApp, m_writeJournal);
+}
+
+std::u16string QtSaveDialog::askFileName() {
+  const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                      m_last, QStringLiteral("Text (*.txt)"));
+  if (!chosen.isEmpty()) m_last = chosen;
+  return toU16(chosen);
+}
+
+}  // namespace tessaline::ui

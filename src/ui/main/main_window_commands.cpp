@@ -1,0 +1,271 @@
+// The file list's context menu and keys: rename, open, copy a name, make a
+// folder, move to the trash, hand items to another session, and the check
+// and selection commands.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
+
+#include "browse/hand_over.h"
+#include "browse/single_rename.h"
+#include "engine/path_parts.h"
+#include "listing/row_texts.h"
+#include "ui/common/qt_text.h"
+#include "ui/main/file_list_model.h"
+#include "ui/main/folder_lister.h"
+#include "ui/main/main_window.h"
+#include "ui/main/rename_dialog.h"
+
+namespace tessaline::ui {
+namespace {
+
+constexpr int kTextDeleteQuestion = 376;
+constexpr int kTextFolderInvalid = 375;
+constexpr int kTextCannotCreateFolder = 374;
+
+// A menu caption with its key shown after it.
+QString withKey(const QString& caption, int spaces, const char* key) {
+  return caption + QString(spaces, QLatin1Char(' ')) + QLatin1String(key);
+}
+
+}  // namespace
+
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, int text,
+                                 void (MainWindow::*slot)()) {
+  QAction* action = menu->addAction(toQString(m_session.language().text(text)));
+  action->setObjectName(QString::fromLatin1(name));
+  if (slot) connect(action, &QAction::triggered, this, slot);
+  return action;
+}
+
+void MainWindow::createListMenu() {
+  m_listMenu = new QMenu(this);
+  m_listMenu->setObjectName(QStringLiteral("PopupMenu2"));
+  QMenu* menu = m_listMenu;
+  QAction* rename = addMenuItem(menu, "Edit17", 204, &MainWindow::renameSelected);
+  rename->setText(withKey(rename->text(), 4, "F2"));
+  menu->setDefaultAction(rename);
+  QMenu* session = menu->addMenu(toQString(m_session.language().text(271)));
+  session->menuAction()->setObjectName(QStringLiteral("anothersession1"));
+  const std::pair<const char*, engine::EditMode> modes[] = {
+      {"Remove2", engine::EditMode::Removpart},     {"Replace1", engine::EditMode::Replapart},
+      {"Insert1", engine::EditMode::Addnewnum},     {"Change1", engine::EditMode::Changnew},
+      {"Extension1", engine::EditMode::Changexten}, {"Save1", engine::EditMode::Savesomes}};
+  for (std::size_t i = 0; i < std::size(modes); ++i) {
+    QAction* action = addMenuItem(session, modes[i].first, static_cast<int>(i), nullptr);
+    connect(action, &QAction::triggered, this,
+            [this, mode = modes[i].second] { renameInAnotherSession(mode); });
+  }
+  QAction* remove = addMenuItem(menu, "Remove1", 373, &MainWindow::removeSelectedRows);
+  remove->setText(withKey(remove->text(), 4, "Del"));
+  QAction* refresh = addMenuItem(menu, "Refresh1", 265, &MainWindow::refreshList);
+  refresh->setText(withKey(refresh->text(), 4, "F5"));
+  connect(addMenuItem(menu, "Sortbyname1", 266, nullptr), &QAction::triggered, this, [this] {
+    m_sortOrder = {};
+    onHeaderClicked(0);
+  });
+  menu->addSeparator();
+  const std::pair<const char*, listing::CheckCommand> checks[] = {
+      {"CheckAll1", listing::CheckCommand::CheckAll},
+      {"UncheckAll1", listing::CheckCommand::UncheckAll},
+      {"Inversecheck1", listing::CheckCommand::InverseChecks},
+      {"OnlyCheckthese1", listing::CheckCommand::OnlyCheckSelected},
+      {"OnlyUncheckthese1", listing::CheckCommand::OnlyUncheckSelected},
+      {"CheckThese1", listing::CheckCommand::CheckSelected},
+      {"UncheckThese1", listing::CheckCommand::UncheckSelected},
+      {"SelectAll1", listing::CheckCommand::SelectAll},
+      {"Inverseselect1", listing::CheckCommand::InverseSelection}};
+  const int checkTexts[] = {387, 388, 408, 409, 410, 411, 412, 309, 310};
+  for (std::size_t i = 0; i < std::size(checks); ++i) {
+    QAction* action = addMenuItem(menu, checks[i].first, checkTexts[i], nullptr);
+    connect(action, &QAction::triggered, this,
+            [this, command = checks[i].second] { runCheckCommand(command); });
+  }
+  menu->addSeparator();
+  addMenuItem(menu, "Open1", 268, &MainWindow::openSelected);
+  addMenuItem(menu, "Openfolder1", 269, &MainWindow::showSelectedInFolder);
+  QAction* copy = addMenuItem(menu, "Copy1", 267, &MainWindow::copyName);
+  copy->setText(withKey(copy->text(), 4, "Ctrl+C"));
+  addMenuItem(menu, "Createnewfolder1", 369, &MainWindow::createNewFolder);
+  addMenuItem(menu, "Property1", 385, &MainWindow::showSelectedProperties);
+  addMenuItem(menu, "DeleteFile1", 370, &MainWindow::deleteToTrash);
+  menu->addSeparator();
+  addMenuItem(menu, "Clear1", 372, &MainWindow::clearList);
+  addMenuItem(menu, "Add1", 270, &MainWindow::onFilesButton);
+  connect(m_list, &QTableView::customContextMenuRequested, this, &MainWindow::showListMenu);
+  createListKeys();
+}
+
+// The enabled and shown states, each time the menu opens.
+void MainWindow::updateListMenu() {
+  const int selected = static_cast<int>(selectedRows().size());
+  const bool rows = !m_model->rows().empty();
+  const bool checks = m_model->checkBoxes();
+  const auto item = [this](const char* name) {
+    return m_listMenu->findChild<QAction*>(QString::fromLatin1(name));
+  };
+  for (const char* name : {"Edit17", "Open1", "Openfolder1", "Copy1"})
+    item(name)->setEnabled(selected == 1);
+  for (const char* name : {"Remove1", "Property1", "DeleteFile1"})
+    item(name)->setEnabled(selected > 0);
+  findChild<QAction*>(QStringLiteral("anothersession1"))->setEnabled(selected > 0);
+  item("Refresh1")->setEnabled(!m_filesMode || rows);
+  for (const char* name : {"CheckAll1", "UncheckAll1"}) {
+    item(name)->setVisible(checks);
+    item(name)->setEnabled(rows);
+  }
+  item("Inversecheck1")->setVisible(checks);
+  for (const char* name : {"OnlyCheckthese1", "OnlyUncheckthese1", "CheckThese1", "UncheckThese1"})
+    item(name)->setVisible(checks && selected > 0);
+  for (const char* name : {"SelectAll1", "Inverseselect1"}) {
+    item(name)->setVisible(!checks);
+    item(name)->setEnabled(selected > 0);
+  }
+  item("Createnewfolder1")->setEnabled(!m_filesMode);
+  item("Clear1")->setEnabled(rows);
+  item("Add1")->setEnabled(m_filesMode);
+}
+
+void MainWindow::showListMenu(const QPoint& at) {
+  updateListMenu();
+  m_listMenu->popup(m_list->viewport()->mapToGlobal(at));
+}
+
+void MainWindow::createListKeys() {
+  const auto key = [this](const QKeySequence& sequence, auto action) {
+    auto* shortcut = new QShortcut(sequence, m_list);
+    shortcut->setContext(Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+  };
+  key(QKeySequence(Qt::Key_F2), [this] {
+    if (selectedRows().size() == 1) renameSelected();
+  });
+  key(QKeySequence::Copy, [this] {
+    if (selectedRows().size() == 1) copyName();
+  });
+  key(QKeySequence::SelectAll, [this] {
+    if (!selectedRows().empty()) runCheckCommand(listing::CheckCommand::SelectAll);
+  });
+}
+
+std::vector<int> MainWindow::selectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+    rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void MainWindow::renameSelected() {
+  const std::vector<int> rows = selectedRows();
+  if (rows.size() == 1) renameRow(rows.front());
+}
+
+void MainWindow::renameRow(int row) {
+  if (!m_renameDialog) m_renameDialog = new RenameDialog(m_session.language(), this);
+  const std::u16string path = rowPath(row);
+  const std::u16string caption = m_model->rows().row(row).caption;
+  const std::u16string folder = m_filesMode ? std::u16string() : m_listedFolder;
+  m_renameDialog->prepare(
+      browse::singleRenameForm(m_session.fs(), path),
+      [this, row, caption, folder](const std::u16string& name, const std::u16string& extension) {
+        const browse::SingleRenameResult result =
+            browse::renameSingleItem(m_session.fs(), m_ports.messages, m_session.language(),
+                                     m_session.journal(), {folder, caption, name, extension});
+        if (result.renamed) m_model->setCaption(row, result.newCaption);
+        return result;
+      });
+  m_ports.dialogs.runModal(*m_renameDialog);
+  m_undoButton->setEnabled(m_session.journal().exists());
+  m_list->setFocus();
+}
+
+void MainWindow::openSelected() {
+  const std::vector<int> rows = selectedRows();
+  if (rows.size() == 1) m_ports.actions.open(toQString(rowPath(rows.front())));
+}
+
+void MainWindow::showSelectedInFolder() {
+  const std::vector<int> rows = selectedRows();
+  if (rows.size() == 1) m_ports.actions.showInFolder(toQString(rowPath(rows.front())));
+}
+
+void MainWindow::showSelectedProperties() {
+  const std::vector<int> rows = selectedRows();
+  if (!rows.empty()) m_ports.actions.showProperties(toQString(rowPath(rows.front())));
+}
+
+void MainWindow::copyName() {
+  const std::vector<int> rows = selectedRows();
+  if (rows.size() != 1) return;
+  const std::u16string& caption = m_model->rows().row(rows.front()).caption;
+  const engine::PathParts parts = engine::splitPath(m_session.fs().style(), caption, false);
+  QGuiApplication::clipboard()->setText(toQString(parts.baseName));
+}
+
+void MainWindow::createNewFolder() {
+  const config::LanguageTable& language = m_session.language();
+  platform::FileSystem& fs = m_session.fs();
+  if (!fs.folderExists(m_listedFolder)) {
+    m_ports.messages.information(language.text(config::kCaptionInformation),
+                                 language.text(kTextFolderInvalid));
+    return;
+  }
+  const std::u16string name = browse::newFolderName(fs, m_listedFolder);
+  if (!fs.createFolder(m_listedFolder + name)) {
+    m_ports.messages.information(language.text(config::kCaptionInformation),
+                                 language.text(kTextCannotCreateFolder));
+    return;
+  }
+  listing::FileRow row;
+  row.caption = name;
+  row.folder = true;
+  row.hasSize = false;
+  m_model->addRow(std::move(row));
+  const int added = m_model->rows().count() - 1;
+  m_list->selectRow(added);
+  m_list->scrollTo(m_model->index(added, 0));
+  renameRow(added);
+}
+
+void MainWindow::deleteToTrash() {
+  const config::LanguageTable& language = m_session.language();
+  if (!m_ports.messages.yesNo(language.text(config::kCaptionConfirmation),
+                              language.text(kTextDeleteQuestion))) {
+    return;
+  }
+  // Only the rows whose item went to the trash leave the list.
+  const std::vector<int> rows = selectedRows();
+  std::vector<int> trashed;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (m_ports.actions.moveToTrash(toQString(rowPath(*it)))) trashed.push_back(*it);
+  }
+  m_model->changeFlags([&rows, &trashed](listing::FileRows& all) {
+    for (int row : rows)
+      all.setSelected(row, false);
+    for (int row : trashed)
+      all.setSelected(row, true);
+    return 0;
+  });
+  m_model->removeSelectedRows();
+  showCountedSelection();
+}
+
+void MainWindow::renameInAnotherSession(engine::EditMode mode) {
+  std::vector<std::u16string> paths;
+  for (int row : selectedRows())
+    paths.push_back(rowPath(row));
+  if (paths.empty()) return;
+  m_model->storeSelection(*m_list->selectionModel());
+  m_model->removeSelectedRows();
+  if (!browse::writeHandOver(m_session.fs(), m_session.folders().dataDir, paths)) return;
+  if (mode == engine::EditMode::Savesomes) mode = browse::sessionSaveMode(m_session.fs(), paths);
+  m_ports.actions.startSession(toQString(engine::editModeName(mode)));
+  showCountedSelection();
+}
+
+}  // namespace tessaline::ui

@@ -1,0 +1,140 @@
+#include "ui/main/progress_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/common/qt_text.h"
+
+namespace tessaline::ui {
+namespace {
+
+constexpr int kTextCancelQuestion = 301;
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(const config::LanguageTable& language, platform::Messages& messages,
+                               run::RunState& state, QWidget* parent)
+    : QDialog(parent), m_language(language), m_messages(messages), m_state(state) {
+  setObjectName(QStringLiteral("TForm5"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(true);
+  createWidgets();
+  createLayout();
+  connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::onCancel);
+}
+
+void ProgressWindow::createWidgets() {
+  const auto label = [this](const char* name) {
+    auto* created = new QLabel(this);
+    created->setObjectName(QString::fromLatin1(name));
+    return created;
+  };
+  m_oldLabel = label("Label24");
+  m_oldName = label("Label26");
+  m_newLabel = label("Label25");
+  m_newName = label("Label27");
+  for (QLabel* name : {m_oldName, m_newName}) {
+    name->setWordWrap(true);
+    name->setMinimumWidth(209);
+    name->setTextFormat(Qt::PlainText);
+  }
+  m_searching = label("Label13");
+  m_searching->setAlignment(Qt::AlignCenter);
+  m_searching->hide();
+  m_bar = new QProgressBar(this);
+  m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+  m_bar->setTextVisible(false);
+  m_cancel = new QPushButton(this);
+  m_cancel->setObjectName(QStringLiteral("Button25"));
+}
+
+void ProgressWindow::createLayout() {
+  auto* names = new QGridLayout;
+  names->addWidget(m_oldLabel, 0, 0);
+  names->addWidget(m_oldName, 0, 1);
+  names->addWidget(m_newLabel, 1, 0);
+  names->addWidget(m_newName, 1, 1);
+  names->addWidget(m_searching, 0, 0, 2, 2);
+  names->setColumnStretch(1, 1);
+  names->setHorizontalSpacing(8);
+  auto* root = new QVBoxLayout(this);
+  root->addLayout(names);
+  root->addWidget(m_bar);
+  root->addWidget(m_cancel, 0, Qt::AlignHCenter);
+  setMinimumSize(307, 145);
+}
+
+void ProgressWindow::applyTexts() {
+  setWindowTitle(toQString(m_language.text(303)));
+  m_oldLabel->setText(toQString(m_language.text(304)));
+  m_newLabel->setText(toQString(m_language.text(305)));
+  m_cancel->setText(toQString(m_language.text(224)));
+  m_searching->setText(toQString(m_language.text(302)));
+  m_bar->setAccessibleName(windowTitle());
+  m_oldName->setAccessibleName(m_oldLabel->text());
+  m_newName->setAccessibleName(m_newLabel->text());
+}
+
+void ProgressWindow::runModal(const std::function<void()>& work) {
+  applyTexts();
+  m_oldName->clear();
+  m_newName->clear();
+  // The work starts once the modal loop runs, and closes the window when done.
+  QTimer::singleShot(0, this, [this, &work] {
+    m_working = true;
+    emit workStarted();
+    work();
+    m_working = false;
+    accept();
+  });
+  exec();
+}
+
+void ProgressWindow::setNames(std::u16string_view oldName, std::u16string_view newName) {
+  m_oldName->setText(toQString(oldName));
+  m_newName->setText(toQString(newName));
+}
+
+void ProgressWindow::setRange(int range) {
+  m_bar->setRange(0, range);
+}
+
+void ProgressWindow::setPosition(int position) {
+  m_bar->setValue(position);
+}
+
+void ProgressWindow::advance(int steps) {
+  m_bar->setValue(m_bar->value() + steps);
+}
+
+void ProgressWindow::showSearching(bool searching) {
+  m_searching->setVisible(searching);
+  for (QLabel* label : {m_oldLabel, m_oldName, m_newLabel, m_newName})
+    label->setVisible(!searching);
+}
+
+void ProgressWindow::onCancel() {
+  if (m_messages.yesNo(m_language.text(config::kCaptionConfirmation),
+                       m_language.text(kTextCancelQuestion))) {
+    m_state.stopRequested = true;
+  }
+}
+
+// The close box does not stop the work: the window goes when the work ends.
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+  if (m_working) event->ignore();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && m_working) return;
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace tessaline::ui

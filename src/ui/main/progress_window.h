@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "config/language_table.h"
+#include "platform/messages.h"
+#include "run/run_ports.h"
+#include "run/run_state.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace tessaline::ui {
+
+// The progress window of long runs: the item just renamed, a bar and Cancel.
+// The work runs inside the window's own modal loop and lets window events
+// run between items, so the window repaints and Cancel can be pressed.
+class ProgressWindow : public QDialog, public run::Progress {
+  Q_OBJECT
+
+ public:
+  ProgressWindow(const config::LanguageTable& language, platform::Messages& messages,
+                 run::RunState& state, QWidget* parent = nullptr);
+
+  void runModal(const std::function<void()>& work) override;
+  void setNames(std::u16string_view oldName, std::u16string_view newName) override;
+  void setRange(int range) override;
+  void setPosition(int position) override;
+  void advance(int steps) override;
+  void showSearching(bool searching) override;
+
+ signals:
+  // The work has started inside the window (tests press Cancel from here).
+  void workStarted();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void createWidgets();
+  void createLayout();
+  void applyTexts();
+  void onCancel();
+
+  const config::LanguageTable& m_language;
+  platform::Messages& m_messages;
+  run::RunState& m_state;
+  bool m_working = false;
+  QLabel* m_oldLabel = nullptr;
+  QLabel* m_oldName = nullptr;
+  QLabel* m_newLabel = nullptr;
+  QLabel* m_newName = nullptr;
+  QLabel* m_searching = nullptr;
+  QProgressBar* m_bar = nullptr;
+  QPushButton* m_cancel = nullptr;
+};
+
+}  // namespace tessaline::ui

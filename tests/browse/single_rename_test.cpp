@@ -1,0 +1,121 @@
+#include "browse/single_rename.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_file_system.h"
+#include "support/fake_ports.h"
+#include "support/test_text.h"
+
+namespace tessaline::browse {
+namespace {
+
+using platform::MemoryFileSystem;
+using platform::PathStyle;
+
+struct RenameWorld {
+  RenameWorld() : world(fs, u"/data/") {
+    fs.addFile(u"/p/photo.jpeg");
+    fs.addFile(u"/p/taken.jpg");
+    fs.addFolder(u"/p/Album");
+  }
+  SingleRenameResult rename(SingleRenameRequest request) {
+    return renameSingleItem(fs, world.messages, world.language, world.journal, request);
+  }
+  std::u16string message(int text) const { return world.language.text(text); }
+
+  MemoryFileSystem fs{PathStyle::Posix};
+  testing::RunWorld world;
+};
+
+TEST(SingleRenameForm, ShowsAFileWithItsExtensionAndAFolderWithout) {
+  RenameWorld w;
+  const SingleRenameForm file = singleRenameForm(w.fs, u"/p/photo.jpeg");
+  EXPECT_EQ(file.title, 306);
+  EXPECT_EQ(file.name, u"photo");
+  EXPECT_EQ(file.extension, u".jpeg");
+  EXPECT_TRUE(file.showExtension);
+  const SingleRenameForm folder = singleRenameForm(w.fs, u"/p/Album");
+  EXPECT_EQ(folder.title, 307);
+  EXPECT_EQ(folder.name, u"Album");
+  EXPECT_FALSE(folder.showExtension);
+  EXPECT_EQ(singleRenameForm(w.fs, u"/p/gone.txt").title, 306);
+}
+
+TEST(RenameSingleItem, RenamesAndRecordsTheRenameForUndo) {
+  struct Row {
+    const char* name;
+    SingleRenameRequest request;
+    std::u16string_view newPath;
+    std::u16string_view caption;
+  };
+  const Row rows[] = {
+      {"folder mode, extension without its dot",
+       {u"/p", u"photo.jpeg", u"  Beach", u"jpg"},
+       u"/p/Beach.jpg",
+       u"Beach.jpg"},
+      {"folder mode, extension with its dot",
+       {u"/p/", u"photo.jpeg", u"Beach", u".jpg"},
+       u"/p/Beach.jpg",
+       u"Beach.jpg"},
+      {"files mode shows the whole path",
+       {u"", u"/p/photo.jpeg", u"Beach", u".jpeg"},
+       u"/p/Beach.jpeg",
+       u"/p/Beach.jpeg"},
+      {"a folder never takes the hidden extension",
+       {u"", u"/p/Album", u"Trip", u".jpeg"},
+       u"/p/Trip",
+       u"/p/Trip"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RenameWorld w;
+    const SingleRenameResult result = w.rename(row.request);
+    ASSERT_TRUE(result.renamed);
+    EXPECT_EQ(result.newPath, row.newPath);
+    EXPECT_EQ(result.newCaption, row.caption);
+    EXPECT_TRUE(w.fs.exists(row.newPath));
+    const auto journal = w.fs.readFile(w.world.journal.journalPath());
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(*journal, testing::utf8(row.newPath) + "\r\n" +
+                            testing::utf8(row.request.rowCaption.front() == u'/'
+                                              ? row.request.rowCaption
+                                              : u"/p/" + row.request.rowCaption) +
+                            "\r\n");
+    EXPECT_TRUE(w.world.messages.boxes().empty());
+  }
+}
+
+TEST(RenameSingleItem, RefusesAndTellsWhy) {
+  struct Row {
+    const char* name;
+    SingleRenameRequest request;
+    int text;
+  };
+  const Row rows[] = {
+      {"only blanks", {u"/p/", u"photo.jpeg", u"   ", u".jpeg"}, 284},
+      {"taken", {u"/p/", u"photo.jpeg", u"taken", u"jpg"}, 285},
+      {"gone", {u"/p/", u"gone.jpeg", u"new", u".jpeg"}, 286},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RenameWorld w;
+    const SingleRenameResult result = w.rename(row.request);
+    EXPECT_FALSE(result.renamed);
+    EXPECT_EQ(w.world.messages.texts(), std::vector<std::u16string>{w.message(row.text)});
+    EXPECT_FALSE(w.world.journal.exists());
+    EXPECT_TRUE(w.fs.exists(u"/p/photo.jpeg"));
+  }
+}
+
+TEST(NewFolderName, NumbersTheNameWhileItIsTaken) {
+  MemoryFileSystem fs(PathStyle::Posix);
+  fs.addFolder(u"/p");
+  EXPECT_EQ(newFolderName(fs, u"/p"), u"New Folder");
+  fs.addFolder(u"/p/New Folder");
+  EXPECT_EQ(newFolderName(fs, u"/p/"), u"New Folder 1");
+  fs.addFolder(u"/p/New Folder 1");
+  EXPECT_EQ(newFolderName(fs, u"/p/"), u"New Folder 2");
+}
+
+}  // namespace
+}  // namespace tessaline::browse

@@ -1,0 +1,285 @@
+// A preview shows exactly what the real run then does: every preview row is
+// the rename the run makes for that item, every refusal the preview shows is
+// a failure of the run. Checked on collision-heavy scenarios and on random
+// ones, on every kind of disk.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "run/preview_run_compare.h"
+#include "run/scenario_disk.h"
+#include "support/fat_volume.h"
+#include "support/temp_dir.h"
+#include "support/test_text.h"
+
+namespace tessaline::run {
+namespace {
+
+using platform::PathStyle;
+using testing::expectPreviewMatchesRun;
+using testing::MemoryDisk;
+using testing::RealDisk;
+using testing::ScenarioDisk;
+using testing::utf8;
+
+struct Scenario {
+  std::string name;
+  std::vector<std::u16string> items;  // relative; folders end with "/" and come first
+  engine::RenameJob job;              // its target folder is set per disk
+};
+
+engine::RenameJob toNew(std::u16string text) {
+  engine::RenameJob job;
+  job.editMode = engine::EditMode::Changnew;
+  job.newNameText = std::move(text);
+  return job;
+}
+
+engine::RenameJob lowerCase(bool withExtension) {
+  engine::RenameJob job;
+  job.editMode = engine::EditMode::Changnew;
+  job.changeKind = engine::ChangeKind::ConvertCase;
+  job.caseKind = engine::CaseKind::AllLower;
+  job.capitalizeFirst = false;
+  job.caseWithExtension = withExtension;
+  return job;
+}
+
+engine::RenameJob replace(std::u16string old, std::u16string replacement) {
+  engine::RenameJob job;
+  job.editMode = engine::EditMode::Replapart;
+  job.replaceOld = std::move(old);
+  job.replaceNew = std::move(replacement);
+  return job;
+}
+
+engine::RenameJob with(engine::RenameJob job, const std::function<void(engine::RenameJob&)>& set) {
+  set(job);
+  return job;
+}
+
+std::vector<Scenario> collisionScenarios() {
+  const auto hidden = [](engine::RenameJob& j) { j.includeHidden = true; };
+  const auto folders = [](engine::RenameJob& j) {
+    j.editScope = 2;
+    j.includeSubfolders = true;
+  };
+  engine::RenameJob headDot;
+  headDot.editMode = engine::EditMode::Addnewnum;
+  headDot.insertHeadOn = true;
+  headDot.insertHeadText = u".";
+  return {
+      {"many items given one name", {u"a.txt", u"b.txt", u"c.txt", u"x(1).txt"}, toNew(u"x")},
+      {"numbered names already there",
+       {u"x.txt", u"x(1).txt", u"x(3).txt", u"a.txt", u"b.txt"},
+       toNew(u"x")},
+      {"names that swap", {u"n2.txt", u"n1.txt"}, toNew(u"n$")},
+      {"a chain of names", {u"n3.txt", u"n1.txt", u"n2.txt", u"n4.txt"}, toNew(u"n$")},
+      {"hidden names", {u".a.txt", u".b.txt", u"a.txt", u".x.txt"}, with(toNew(u"x"), hidden)},
+      {"case-only changes",
+       {u"Photo.JPG", u"OTHER.txt", u"other(1).txt", u"Mixed.Case"},
+       lowerCase(true)},
+      {"case-only onto another spelling", {u"X.TXT", u"x.TXT", u"X(1).TXT"}, lowerCase(false)},
+      {"case changes onto numbered names", {u"a.txt", u"A(1).txt", u"b.txt"}, toNew(u"A")},
+      {"reserved names taken", {u"a", u"b", u"con"}, toNew(u"con")},
+      {"a reserved name refused", {u"a", u"b"}, toNew(u"con")},
+      {"names that come out unchanged",
+       {u"notes.txt", u".hid.txt", u"x.txt"},
+       with(headDot, hidden)},
+      {"line breaks in old names", {u"a\nb.txt", u"ab.txt", u"a.txt"}, replace(u"a", u"z")},
+      {"line breaks in new names", {u"ab.txt", u"b.txt"}, replace(u"a", u"\r")},
+      {"folders after their contents",
+       {u"A/", u"B/", u"A/B/", u"A/b(1)/", u"A/x.txt"},
+       with(toNew(u"b"), folders)},
+      {"files in subfolders",
+       {u"S/", u"S/a.txt", u"S/b.txt", u"a.txt", u"x.txt"},
+       with(toNew(u"x"), [](engine::RenameJob& j) { j.includeSubfolders = true; })},
+  };
+}
+
+void checkScenario(ScenarioDisk& disk, const Scenario& scenario) {
+  engine::RenameJob job = scenario.job;
+  job.targetFolder = disk.newScenario();
+  for (const std::u16string& item : scenario.items)
+    disk.add(item);
+  expectPreviewMatchesRun(disk.world(), job);
+}
+
+void checkCollisionScenarios(ScenarioDisk& disk) {
+  for (const Scenario& scenario : collisionScenarios()) {
+    SCOPED_TRACE(scenario.name);
+    checkScenario(disk, scenario);
+  }
+}
+
+TEST(PreviewMatchesRun, CollisionScenariosOnMemoryDisks) {
+  MemoryDisk windows(PathStyle::Windows, false);
+  MemoryDisk posix(PathStyle::Posix, true);
+  MemoryDisk fatOnLinux(PathStyle::Posix, false, true);
+  for (ScenarioDisk* disk :
+       {static_cast<ScenarioDisk*>(&windows), static_cast<ScenarioDisk*>(&posix),
+        static_cast<ScenarioDisk*>(&fatOnLinux)}) {
+    SCOPED_TRACE(disk == &windows ? "windows" : disk == &posix ? "posix" : "fat on linux");
+    checkCollisionScenarios(*disk);
+  }
+}
+
+TEST(PreviewMatchesRun, CollisionScenariosInATemporaryFolder) {
+  testing::TempDir dir;
+  testing::TempDir data;
+  RealDisk disk(dir.path(), data.path());
+  checkCollisionScenarios(disk);
+}
+
+TEST(PreviewMatchesRun, CollisionScenariosOnAFatVolume) {
+  testing::TempDir dir;
+  std::string whyNot;
+  const auto volume = testing::FatVolume::mount(dir.path(), whyNot);
+  if (!volume) GTEST_SKIP() << "no FAT volume: " << whyNot;
+  testing::TempDir data;
+  RealDisk disk(volume->path(), data.path());
+  checkCollisionScenarios(disk);
+}
+
+// A list of paths may name an item twice: the second time the run finds it
+// gone, and the preview says so.
+TEST(PreviewMatchesRun, AnItemListedTwice) {
+  MemoryDisk disk(PathStyle::Windows, false);
+  engine::RenameJob job = toNew(u"n$");
+  disk.newScenario();
+  disk.add(u"a.txt");
+  disk.add(u"b.txt");
+  disk.world().list.setRows({u"C:\\x\\a.txt", u"C:\\x\\b.txt", u"C:\\x\\a.txt"});
+  expectPreviewMatchesRun(disk.world(), job);
+}
+
+// ---------------------------------------------------------------------------
+// Random scenarios
+
+class ScenarioMaker {
+ public:
+  explicit ScenarioMaker(unsigned seed) : m_random(seed) {}
+
+  Scenario make(bool lineBreaks) {
+    Scenario scenario;
+    const int count = 1 + pick(7);
+    const bool subfolder = pick(4) == 0;
+    if (subfolder) scenario.items.push_back(u"S/");
+    for (int i = 0; i < count; ++i) {
+      const std::u16string folder = subfolder && pick(2) == 0 ? u"S/" : u"";
+      std::u16string name = oneOf(kBases) + oneOf(kExtensions);
+      if (lineBreaks && pick(12) == 0) name.insert(pick(static_cast<int>(name.size()) + 1), u"\n");
+      if (pick(6) == 0) {
+        scenario.items.insert(scenario.items.begin(), folder + name + u"/");
+      } else {
+        scenario.items.push_back(folder + name);
+      }
+    }
+    scenario.job = job();
+    scenario.job.includeHidden = pick(2) == 0;
+    scenario.job.includeSubfolders = subfolder && pick(2) == 0;
+    scenario.job.editScope = pick(4) == 0 ? 2 : 0;
+    scenario.name = describe(scenario);
+    return scenario;
+  }
+
+ private:
+  static constexpr std::u16string_view kBases[] = {
+      u"a",  u"A",   u"b",  u"x",  u"X",  u"x(1)", u"X(1)", u"x(2)", u".h",
+      u".H", u"con", u"n1", u"n2", u"ab", u" a",   u"a.b",  u"",     u"Ab",
+  };
+  static constexpr std::u16string_view kExtensions[] = {u"", u".txt", u".TXT", u".t", u".Txt"};
+  static constexpr std::u16string_view kTexts[] = {
+      u"x", u"X", u"n$", u"a", u"con", u".x", u" x", u"x(1)", u"b", u"A", u"",
+  };
+
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+  template <std::size_t N>
+  std::u16string oneOf(const std::u16string_view (&choices)[N]) {
+    return std::u16string(choices[pick(static_cast<int>(N))]);
+  }
+
+  engine::RenameJob job() {
+    switch (pick(5)) {
+      case 0:
+        return toNew(oneOf(kTexts));
+      case 1: {
+        engine::RenameJob j = lowerCase(pick(2) == 0);
+        j.caseKind = static_cast<engine::CaseKind>(pick(3));
+        j.capitalizeFirst = pick(2) == 0;
+        return j;
+      }
+      case 2:
+        return replace(oneOf(kTexts), oneOf(kTexts));
+      case 3: {
+        engine::RenameJob j;
+        j.editMode = engine::EditMode::Addnewnum;
+        j.insertHeadOn = pick(2) == 0;
+        j.insertHeadText = oneOf(kTexts);
+        j.insertEndOn = true;
+        j.insertEndText = oneOf(kTexts);
+        return j;
+      }
+      default: {
+        engine::RenameJob j;
+        j.editMode = engine::EditMode::Changexten;
+        j.extensionKind = static_cast<engine::ExtensionKind>(pick(2));
+        j.extensionUpper = pick(2) == 0;
+        j.allOldExtensions = pick(2) == 0;
+        j.oldExtension = oneOf(kExtensions);
+        j.newExtension = oneOf(kExtensions);
+        return j;
+      }
+    }
+  }
+
+  static std::string describe(const Scenario& scenario) {
+    std::string text = "items:";
+    for (const std::u16string& item : scenario.items)
+      text += " [" + utf8(item) + "]";
+    const engine::RenameJob& j = scenario.job;
+    text += " mode " + std::to_string(static_cast<int>(j.editMode)) + " new [" +
+            utf8(j.newNameText) + "] replace [" + utf8(j.replaceOld) + "]->[" + utf8(j.replaceNew) +
+            "] head [" + utf8(j.insertHeadText) + "] end [" + utf8(j.insertEndText) + "] ext [" +
+            utf8(j.oldExtension) + "]->[" + utf8(j.newExtension) + "] hidden " +
+            std::to_string(j.includeHidden) + " scope " + std::to_string(j.editScope) +
+            " subfolders " + std::to_string(j.includeSubfolders);
+    return text;
+  }
+
+  std::mt19937 m_random;
+};
+
+void checkRandomScenarios(ScenarioDisk& disk, unsigned seed, int count) {
+  ScenarioMaker maker(seed);
+  for (int i = 0; i < count; ++i) {
+    const Scenario scenario = maker.make(true);
+    SCOPED_TRACE(scenario.name);
+    checkScenario(disk, scenario);
+    if (::testing::Test::HasFailure()) return;  // one failing scenario tells enough
+  }
+}
+
+TEST(PreviewMatchesRun, RandomScenariosOnMemoryDisks) {
+  MemoryDisk windows(PathStyle::Windows, false);
+  MemoryDisk posix(PathStyle::Posix, true);
+  MemoryDisk fatOnLinux(PathStyle::Posix, false, true);
+  checkRandomScenarios(windows, 1, 400);
+  checkRandomScenarios(posix, 2, 400);
+  checkRandomScenarios(fatOnLinux, 3, 400);
+}
+
+TEST(PreviewMatchesRun, RandomScenariosInATemporaryFolder) {
+  testing::TempDir dir;
+  testing::TempDir data;
+  RealDisk disk(dir.path(), data.path());
+  checkRandomScenarios(disk, 4, 100);
+}
+
+}  // namespace
+}  // namespace tessaline::run

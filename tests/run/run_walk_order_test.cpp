@@ -1,0 +1,152 @@
+// The order in which a run takes its items: the order a user sees in a
+// folder, and a list of paths in the order given.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/run_bench.h"
+#include "support/test_text.h"
+
+namespace tessaline::run {
+namespace {
+
+using platform::PathStyle;
+using testing::numberingJob;
+using testing::RunBench;
+using Paths = std::vector<std::u16string>;
+
+// "$$_" in front of every name: a two-digit running number.
+engine::RenameJob headNumberJob(std::u16string targetFolder) {
+  engine::RenameJob job;
+  job.editMode = engine::EditMode::Addnewnum;
+  job.insertKind = engine::InsertKind::InsertAtPosition;
+  job.insertHeadOn = true;
+  job.insertHeadText = u"$$_";
+  job.targetFolder = std::move(targetFolder);
+  return job;
+}
+
+// ---------------------------------------------------------------------------
+// Folder walks: a POSIX file system lists in an order of its own (hash order
+// on ext4, creation order in memory); the run takes the names sorted as the
+// file list's Name column sorts them.
+
+TEST(RunWalkOrder, NumbersFollowTheNamesNotTheFileSystemOrder) {
+  RunBench bench(PathStyle::Posix);
+  for (const char16_t* name : {u"delta", u"alpha", u"echo", u"charlie", u"bravo"})
+    bench.fs.addFile(std::u16string(u"/x/") + name + u".txt");
+  bench.world.list.checkBoxes = false;
+  bench.run(headNumberJob(u"/x/"));
+  EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/01_alpha.txt", u"/x/02_bravo.txt", u"/x/03_charlie.txt",
+                                      u"/x/04_delta.txt", u"/x/05_echo.txt"}));
+}
+
+TEST(RunWalkOrder, SortsFilesAndFoldersOfEveryScopeAndLevel) {
+  struct Row {
+    const char* name;
+    PathStyle style;
+    int scope;
+    bool subfolders;
+    Paths renamed;
+  };
+  // Created in this order: /x/b.txt, /x/Zed/z.txt, /x/_u.txt, /x/B.txt,
+  // /x/apple/a2.txt, /x/apple/A1.txt.
+  const Row rows[] = {
+      {"files by name, case of a-z aside, ties in code unit order",
+       PathStyle::Posix,
+       0,
+       false,
+       {u"/x/B.txt", u"/x/b.txt", u"/x/_u.txt"}},
+      {"subfolders entered by name",
+       PathStyle::Posix,
+       0,
+       true,
+       {u"/x/apple/A1.txt", u"/x/apple/a2.txt", u"/x/Zed/z.txt", u"/x/B.txt", u"/x/b.txt",
+        u"/x/_u.txt"}},
+      {"only folders", PathStyle::Posix, 2, false, {u"/x/apple", u"/x/Zed"}},
+      // The Windows-style memory file system stands for a file system that
+      // lists in name order itself: its order is taken as it is.
+      {"a Windows file system's own order",
+       PathStyle::Windows,
+       0,
+       false,
+       {u"C:\\x\\b.txt", u"C:\\x\\_u.txt", u"C:\\x\\B(1).txt"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunBench bench(row.style);
+    const bool windows = row.style == PathStyle::Windows;
+    const std::u16string x = windows ? u"C:\\x\\" : u"/x/";
+    const char16_t separator = windows ? u'\\' : u'/';
+    for (std::u16string name :
+         {u"b.txt", u"Zed/z.txt", u"_u.txt", u"B(1).txt", u"apple/a2.txt", u"apple/A1.txt"}) {
+      if (!windows && name == u"B(1).txt") name = u"B.txt";
+      for (char16_t& c : name)
+        if (c == u'/') c = separator;
+      bench.fs.addFile(x + name);
+    }
+    bench.world.list.checkBoxes = false;
+    engine::RenameJob job = headNumberJob(x);
+    job.editScope = row.scope;
+    job.includeSubfolders = row.subfolders;
+    bench.run(job);
+    EXPECT_EQ(bench.renamedFrom(), row.renamed);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lists of paths: files mode and the paths handed over for a direct edit.
+
+enum class PathSource { FilesList, HandedOver };
+
+// Runs job over paths given as the rows of files mode or as handed-over paths.
+void runOverPaths(RunBench& bench, engine::RenameJob job, const Paths& paths, PathSource source) {
+  job.targetFolder.clear();
+  if (source == PathSource::FilesList) {
+    job.filesMode = true;
+    bench.world.list.setRows(paths);
+  } else {
+    bench.world.state.directEdit = true;
+    job.selectedFiles = paths;
+  }
+  bench.run(job);
+}
+
+TEST(RunWalkOrder, TakesAPathGivenTwiceOnce) {
+  for (const PathSource source : {PathSource::FilesList, PathSource::HandedOver}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    RunBench bench;  // Windows style: names compare without regard to case
+    bench.fs.addFile(u"C:\\x\\a.txt");
+    bench.fs.addFile(u"C:\\x\\b.txt");
+    runOverPaths(bench, numberingJob(), {u"C:\\x\\a.txt", u"C:\\x\\b.txt", u"C:\\X\\A.TXT"},
+                 source);
+    EXPECT_EQ(bench.renamedTo(), (Paths{u"C:\\x\\n1.txt", u"C:\\x\\n2.txt"}));
+    EXPECT_EQ(bench.world.state.failedCount, 0);
+    EXPECT_EQ(bench.world.notice.shown.size(), 0u);
+  }
+}
+
+TEST(RunWalkOrder, FindsListedItemsUnderTheNewNameOfTheirFolder) {
+  for (const PathSource source : {PathSource::FilesList, PathSource::HandedOver}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    RunBench bench(PathStyle::Posix);
+    bench.fs.addFile(u"/x/A/f.txt");
+    bench.fs.addFile(u"/x/A/B/g.txt");
+    bench.fs.addFile(u"/x/A b/h.txt");
+    // Each folder comes before its own items; the numbers follow the list.
+    runOverPaths(bench, numberingJob(),
+                 {u"/x/A", u"/x/A/f.txt", u"/x/A/B", u"/x/A b/h.txt", u"/x/A/B/g.txt"}, source);
+    EXPECT_EQ(bench.renamedFrom(),
+              (Paths{u"/x/A", u"/x/n1/f.txt", u"/x/n1/B", u"/x/A b/h.txt", u"/x/n1/n3/g.txt"}));
+    EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/n1", u"/x/n1/n2.txt", u"/x/n1/n3", u"/x/A b/n4.txt",
+                                        u"/x/n1/n3/n5.txt"}));
+    EXPECT_EQ(bench.world.state.failedCount, 0);
+    if (source == PathSource::FilesList) {
+      EXPECT_EQ(bench.world.list.captions(), bench.renamedTo());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaline::run

@@ -1,0 +1,169 @@
+// The file list's context menu and keys, driven on a listed folder.
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "browse/hand_over.h"
+#include "ui/common/qt_text.h"
+#include "ui/main/file_list_model.h"
+#include "ui_test_world.h"
+
+using tessaline::testing::UiWorld;
+using tessaline::ui::toQString;
+using tessaline::ui::toU16;
+
+namespace {
+
+QStringList captions(UiWorld& world) {
+  QStringList list;
+  for (const auto& row : world.window->model().rows().rows())
+    list << toQString(row.caption);
+  return list;
+}
+
+QTableView* list(UiWorld& world) {
+  return world.window->findChild<QTableView*>(QStringLiteral("ListView1"));
+}
+
+bool listFiles(UiWorld& world) {
+  QSignalSpy finished(world.window.get(), &tessaline::ui::MainWindow::listingFinished);
+  world.window->setFolderBoxText(world.filesDir.path());
+  world.window->listFolder();
+  return finished.wait(5000) || finished.count() > 0;
+}
+
+void select(UiWorld& world, const QList<int>& rows) {
+  list(world)->clearSelection();
+  for (int row : rows) {
+    list(world)->selectionModel()->select(world.window->model().index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+}
+
+QAction* menuItem(UiWorld& world, const char* name) {
+  auto* menu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+  return menu->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Types into the rename dialog and presses one of its buttons.
+void answerRename(UiWorld& world, QString name, QString extension, const char* button = "Button1") {
+  world.dialogs.onModal = [name, extension, button](QDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    auto* extensionBox = dialog.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    extensionBox->setText(extension);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+  };
+}
+
+}  // namespace
+
+class FileListCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void f2RenamesTheSelectedFileAndEnablesUndo();
+  void renameIsOnlyForOneSelectedRow();
+  void newFolderTakesTheNextFreeName();
+  void deleteToTrashKeepsTheRowsThatStay();
+  void anotherSessionGetsTheItemsAndTheSaveMode();
+};
+
+void FileListCommandsTest::f2RenamesTheSelectedFileAndEnablesUndo() {
+  UiWorld world;
+  world.make("photo.jpeg");
+  world.window->show();
+  QVERIFY(listFiles(world));
+  select(world, {0});
+  answerRename(world, QStringLiteral("  Beach"), QStringLiteral("jpg"));
+  list(world)->setFocus();
+  QTest::keyClick(list(world), Qt::Key_F2);
+  QCOMPARE(captions(world), QStringList{"Beach.jpg"});
+  QVERIFY(QFile::exists(world.path("Beach.jpg")));
+  QVERIFY(world.session->journal().exists());
+  auto* undo = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton10"));
+  QVERIFY(undo->isEnabled());
+}
+
+void FileListCommandsTest::renameIsOnlyForOneSelectedRow() {
+  UiWorld world;
+  world.make("a.txt");
+  world.make("b.txt");
+  world.window->show();
+  QVERIFY(listFiles(world));
+  select(world, {0, 1});
+  bool asked = false;
+  world.dialogs.onModal = [&asked](QDialog&) { asked = true; };
+  QTest::keyClick(list(world), Qt::Key_F2);
+  QVERIFY(!asked);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(20, 5), QPoint(20, 5));
+  QCoreApplication::sendEvent(list(world)->viewport(), &menuKey);
+  auto* menu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+  QTRY_VERIFY(menu->isVisible());
+  QVERIFY(!menuItem(world, "Edit17")->isEnabled());
+  QVERIFY(menuItem(world, "Remove1")->isEnabled());
+  QVERIFY(!menuItem(world, "Add1")->isEnabled());        // folder mode
+  QVERIFY(!menuItem(world, "SelectAll1")->isVisible());  // the list has check boxes
+  menu->close();
+}
+
+void FileListCommandsTest::newFolderTakesTheNextFreeName() {
+  UiWorld world;
+  world.make("New Folder/");
+  world.window->show();
+  QVERIFY(listFiles(world));
+  answerRename(world, QString(), QString(), "Button2");
+  menuItem(world, "Createnewfolder1")->trigger();
+  menuItem(world, "Createnewfolder1")->trigger();
+  QCOMPARE(captions(world), (QStringList{"New Folder", "New Folder 1", "New Folder 2"}));
+  QVERIFY(QFileInfo(world.path("New Folder 2")).isDir());
+  QCOMPARE(list(world)->selectionModel()->selectedRows().size(), 1);
+  QCOMPARE(list(world)->selectionModel()->selectedRows().front().row(), 2);
+}
+
+void FileListCommandsTest::deleteToTrashKeepsTheRowsThatStay() {
+  UiWorld world;
+  for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt"})
+    world.make(QString::fromLatin1(name));
+  world.window->show();
+  QVERIFY(listFiles(world));
+  world.actions.refuse << world.path("2.txt");
+  select(world, {0, 1, 2});
+  menuItem(world, "DeleteFile1")->trigger();
+  QCOMPARE(world.messages.boxes().size(), size_t(1));
+  QCOMPARE(world.actions.trashed, (QStringList{world.path("3.txt"), world.path("1.txt")}));
+  QCOMPARE(captions(world), (QStringList{"2.txt", "4.txt"}));
+}
+
+void FileListCommandsTest::anotherSessionGetsTheItemsAndTheSaveMode() {
+  UiWorld world;
+  world.make("a.txt");
+  world.make("b.txt");
+  world.make("sub/");
+  world.window->show();
+  QVERIFY(listFiles(world));  // sub, a.txt, b.txt
+  select(world, {1, 2});
+  menuItem(world, "Save1")->trigger();
+  QCOMPARE(world.actions.sessions, QStringList{"Savesomes"});
+  QCOMPARE(captions(world), QStringList{"sub"});
+  auto& fs = world.session->fs();
+  const auto handedOver = tessaline::browse::takeHandOver(fs, world.session->folders().dataDir);
+  QVERIFY(handedOver);
+  QCOMPARE(handedOver->size(), size_t(2));
+  QCOMPARE(toQString(handedOver->back()), world.path("b.txt"));
+  select(world, {0});
+  menuItem(world, "Save1")->trigger();
+  QCOMPARE(world.actions.sessions, (QStringList{"Savesomes", "Savealls"}));
+}
+
+QTEST_MAIN(FileListCommandsTest)
+#include "file_list_commands_test.moc"
