@@ -10,7 +10,7 @@ namespace tessaline::run {
 // The state of the rename run shared by the hosts; one object for the whole
 // program, used by one run (or undo, or export) at a time.
 struct RunState {
-  bool previewMode = false;            // the run fills the preview instead of renaming
+  bool previewMode = false;  // the run fills the preview instead of renaming
   // Stop before the next item (Cancel, Ctrl+C, the preview limit); may be set
   // from another thread (a signal handler's watcher, a window's worker).
   std::atomic<bool> stopRequested = false;

@@ -111,6 +111,7 @@ class MainWindow : public QMainWindow {
   void onFolderBoxEnter();
   void onFolderBoxChosen(int index);
   void onNavigationTick();
+  bool clearFilesForFolder();
   void listFolderOption();
   void addFolderFilesOption();
   void addFolderFiles(const std::u16string& folder);

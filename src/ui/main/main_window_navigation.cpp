@@ -78,15 +78,21 @@ void MainWindow::onFolderButton() {
   showItemCount();
 }
 
-void MainWindow::listFolderOption() {
-  if (m_filesMode && !m_model->rows().empty()) {
-    if (!browse::askClearing(m_ports.messages, m_session.language(),
-                             browse::ClearingQuestion::ToFolderMode)) {
-      return;
-    }
-    recordView();
-    emptyList();
+// A folder cannot be listed while files are: asks to clear them first.
+// False when the user keeps the files.
+bool MainWindow::clearFilesForFolder() {
+  if (!m_filesMode || m_model->rows().empty()) return true;
+  if (!browse::askClearing(m_ports.messages, m_session.language(),
+                           browse::ClearingQuestion::ToFolderMode)) {
+    return false;
   }
+  recordView();
+  emptyList();
+  return true;
+}
+
+void MainWindow::listFolderOption() {
+  if (!clearFilesForFolder()) return;
   const auto folder =
       m_ports.dialogs.chooseFolder(toQString(m_session.language().text(kTextChooseFolder)));
   if (folder) listChosenFolder(*folder);
@@ -200,14 +206,7 @@ void MainWindow::onNavigationTick() {
 }
 
 void MainWindow::onFolderBoxEnter() {
-  if (m_filesMode && !m_model->rows().empty()) {
-    if (!browse::askClearing(m_ports.messages, m_session.language(),
-                             browse::ClearingQuestion::ToFolderMode)) {
-      return;
-    }
-    recordView();
-    emptyList();
-  }
+  if (!clearFilesForFolder()) return;
   listFolder();
 }
 

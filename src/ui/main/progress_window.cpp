@@ -58,12 +58,13 @@ void ProgressWindow::createWidgets() {
 void ProgressWindow::createLayout() {
   auto* names = new QGridLayout;
   names->addWidget(m_oldLabel, 0, 0);
-  names->addWidget(m_oldName, 0, 1);
+  names->addWidget(m_oldName, 0, 2);
   names->addWidget(m_newLabel, 1, 0);
-  names->addWidget(m_newName, 1, 1);
-  names->addWidget(m_searching, 0, 0, 2, 2);
-  names->setColumnStretch(1, 1);
-  names->setHorizontalSpacing(8);
+  names->addWidget(m_newName, 1, 2);
+  names->addWidget(m_searching, 0, 0, 2, 3);
+  // An empty column keeps the names apart from their captions.
+  names->setColumnMinimumWidth(1, 8);
+  names->setColumnStretch(2, 1);
   auto* root = new QVBoxLayout(this);
   root->addLayout(names);
   root->addWidget(m_bar);
