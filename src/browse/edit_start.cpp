@@ -1,7 +1,7 @@
 #include "browse/edit_start.h"
 
+#include "command/sample_name.h"
 #include "engine/text_rules.h"
-#include "run/sample_name.h"
 
 namespace tessaline::browse {
 namespace {
@@ -67,7 +67,7 @@ EditStart prepareFolder(run::RunContext& context, const listing::FileRows& rows,
   }
   if (input.checkBoxes) start.sampleName = selectedSample(context, rows, start);
   if (start.sampleName.empty()) {
-    start.sampleName = run::chooseSampleName(context, jobFor(start, input.includeSubfolders));
+    start.sampleName = command::chooseSampleName(context, jobFor(start, input.includeSubfolders));
   }
   start.action = EditStartAction::ShowEditor;
   return start;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/console_ports.h"
+#include "command/rename_command.h"
+#include "command/sample_name.h"
 #include "config/app_settings.h"
 #include "config/language_files.h"
 #include "engine/path_parts.h"
@@ -13,9 +15,7 @@
 #include "platform/messages.h"
 #include "platform/system_services.h"
 #include "platform/utf.h"
-#include "run/rename_command.h"
 #include "run/rename_run.h"
-#include "run/sample_name.h"
 #include "run/undo.h"
 #include "session/app_session.h"
 
@@ -71,7 +71,8 @@ class Session {
   int editOrSave();
   std::optional<engine::RenameJob> buildJob();
   void completeSample(engine::RenameJob& job, run::FileListView& list);
-  int finish(run::RunContext& context, const engine::RenameJob& job, run::CommandOutcome outcome);
+  int finish(run::RunContext& context, const engine::RenameJob& job,
+             command::CommandOutcome outcome);
   void report(std::u16string_view text) { writeLine(stderr, text); }
 
   const CliOptions& m_options;
@@ -148,7 +149,7 @@ void Session::completeSample(engine::RenameJob& job, run::FileListView& list) {
     } else {
       platform::SilentMessages silent;
       run::RunContext quiet = context(list, silent);
-      job.sampleName = run::chooseSample(quiet, job).name;
+      job.sampleName = command::chooseSample(quiet, job).name;
     }
   }
   const engine::PathParts sample = engine::splitPath(m_fs, job.sampleName);
@@ -180,19 +181,19 @@ int Session::editOrSave() {
   m_state.directEdit = true;
   m_state.previewMode = m_options.preview;
   completeSample(*job, list);
-  const run::CommandOutcome outcome = run::renameCommand(ctx, *job);
+  const command::CommandOutcome outcome = command::renameCommand(ctx, *job);
   return finish(ctx, *job, outcome);
 }
 
 int Session::finish(run::RunContext& ctx, const engine::RenameJob& job,
-                    run::CommandOutcome outcome) {
+                    command::CommandOutcome outcome) {
   run::writeJournal(ctx, job.editMode);
   switch (outcome.action) {
-    case run::CommandOutcome::Action::Stopped:
+    case command::CommandOutcome::Action::Stopped:
       return kExitRefused;
-    case run::CommandOutcome::Action::Saved:
+    case command::CommandOutcome::Action::Saved:
       return kExitDone;
-    case run::CommandOutcome::Action::Ran:
+    case command::CommandOutcome::Action::Ran:
       break;
   }
   if (m_options.preview) return kExitDone;

@@ -5,23 +5,12 @@
 #include <optional>
 
 #include "config/text_file.h"
-#include "engine/text_rules.h"
+#include "platform/text_case.h"
 
 namespace tessaline::config {
 namespace {
 
 constexpr std::u16string_view kFileName = u"Newname.txt";
-
-// Equal without regard to letter case, by the same locale-independent upper
-// case mapping the name engine uses, so that the list behaves alike
-// whatever the user's locale.
-bool sameIgnoringCase(std::u16string_view first, std::u16string_view second) {
-  if (first.size() != second.size()) return false;
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    if (engine::unicodeUpper(first[i]) != engine::unicodeUpper(second[i])) return false;
-  }
-  return true;
-}
 
 // The file holds one entry per line, so a text with a line break in it
 // would come back as several entries.
@@ -47,8 +36,9 @@ void NewNameList::load() {
 
 void NewNameList::add(std::u16string_view text, int listnum) {
   if (!fitsOnOneLine(text)) return;
-  std::erase_if(m_entries,
-                [text](const std::u16string& entry) { return sameIgnoringCase(entry, text); });
+  std::erase_if(m_entries, [text](const std::u16string& entry) {
+    return platform::sameIgnoringCase(entry, text);
+  });
   m_entries.insert(m_entries.begin(), std::u16string(text));
   if (listnum <= 0) {
     clear();

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/case_fold.h"
 #include "engine/path_parts.h"
 #include "platform/number_text.h"
+#include "platform/text_case.h"
 #include "platform/utf.h"
 
 namespace tessaline::engine {
@@ -60,7 +60,7 @@ bool takenByAnother(const NameLookup& names, std::u16string_view path,
                     std::u16string_view newPath) {
   if (!names.exists(newPath)) return false;
   const platform::PathStyle style = names.style();
-  return !sameIgnoringCase(fileNameOf(style, path), fileNameOf(style, newPath)) ||
+  return !platform::sameIgnoringCase(fileNameOf(style, path), fileNameOf(style, newPath)) ||
          !names.isSameItem(path, newPath);
 }
 

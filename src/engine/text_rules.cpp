@@ -68,32 +68,6 @@ std::u16string insertText(std::u16string_view text, std::u16string_view piece, l
   return result;
 }
 
-bool isAsciiLetter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-bool isAsciiLower(char16_t c) {
-  return c >= u'a' && c <= u'z';
-}
-bool isAsciiDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
-std::u16string asciiLower(std::u16string_view text) {
-  std::u16string result(text);
-  for (char16_t& c : result) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-  }
-  return result;
-}
-
-std::u16string asciiUpper(std::u16string_view text) {
-  std::u16string result(text);
-  for (char16_t& c : result) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-  }
-  return result;
-}
-
 std::u16string trimLeft(std::u16string_view text) {
   std::size_t start = 0;
   while (start < text.size() && text[start] <= 32)

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/text_rules.h"
+#include "platform/text_case.h"
 #include "platform/utf.h"
 
 namespace tessaline::platform {
@@ -176,7 +176,7 @@ namespace {
 }
 
 bool isDrive(std::u16string_view part) {
-  return part.size() == 2 && part[1] == u':' && engine::isAsciiLetter(part[0]);
+  return part.size() == 2 && part[1] == u':' && isAsciiLetter(part[0]);
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ void MemoryFileSystem::foldInto(std::u16string& key, std::u16string_view name, b
     if (c < 0x80) {
       if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
     } else if (!drive) {
-      c = engine::unicodeUpper(c);
+      c = unicodeUpper(c);
     }
   }
 }
@@ -236,7 +236,7 @@ std::optional<MemoryFileSystem::Parts> MemoryFileSystem::split(std::u16string_vi
 
 // The lookup key of parts[i]; a drive letter compares without case always.
 std::u16string MemoryFileSystem::componentKey(const Parts& parts, std::size_t i) const {
-  if (m_style == PathStyle::Windows && i == 0) return engine::asciiUpper(parts[0]);
+  if (m_style == PathStyle::Windows && i == 0) return asciiUpper(parts[0]);
   return keyOf(parts[i]);
 }
 

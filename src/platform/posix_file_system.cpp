@@ -15,7 +15,7 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/case_fold.h"
+#include "platform/text_case.h"
 #include "platform/utf.h"
 
 namespace tessaline::platform {
@@ -535,8 +535,7 @@ bool PosixFileSystem::isSameItem(std::u16string_view first, std::u16string_view 
     return false;  // not in one folder
   }
   const std::string_view nameB = std::string_view(*b).substr(slash + 1);
-  return engine::sameIgnoringCase(fromUtf8(std::string_view(*a).substr(slash + 1)),
-                                  fromUtf8(nameB)) &&
+  return sameIgnoringCase(fromUtf8(std::string_view(*a).substr(slash + 1)), fromUtf8(nameB)) &&
          !listsExactly(a->substr(0, slash + 1), nameB);
 }
 

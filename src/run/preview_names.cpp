@@ -1,13 +1,13 @@
 #include "run/preview_names.h"
 
-#include "engine/case_fold.h"
 #include "engine/path_parts.h"
+#include "platform/text_case.h"
 
 namespace tessaline::run {
 namespace {
 
 bool hasCasedLetter(std::u16string_view name) {
-  return engine::caseTurned(name) != name;
+  return platform::caseTurned(name) != name;
 }
 
 // True when path lies inside the folder at folderPath.
@@ -38,7 +38,7 @@ bool PreviewNames::isSameItem(std::u16string_view path, std::u16string_view othe
   const std::u16string_view folder = engine::parentFolderOf(m_style, other);
   const std::u16string_view otherName = engine::fileNameOf(m_style, other);
   return engine::parentFolderOf(m_style, disk) == folder &&
-         engine::sameIgnoringCase(engine::fileNameOf(m_style, disk), otherName) &&
+         platform::sameIgnoringCase(engine::fileNameOf(m_style, disk), otherName) &&
          m_fs.exists(other) && !listedExactly(folder, otherName);
 }
 
@@ -76,7 +76,7 @@ std::optional<bool> PreviewNames::planned(std::u16string_view diskPath) const {
 }
 
 std::u16string PreviewNames::keyOf(const Folder& folder, std::u16string_view name) const {
-  return folder.foldsCase ? engine::foldedCase(name) : std::u16string(name);
+  return folder.foldsCase ? platform::foldedCase(name) : std::u16string(name);
 }
 
 PreviewNames::Folder& PreviewNames::plannedFolder(std::u16string_view folder,
@@ -105,7 +105,7 @@ bool PreviewNames::foldsCase(std::u16string_view folder, std::u16string_view kno
     // Nothing to ask: the manner of the file system's style.
     if (probe.empty()) return m_style == platform::PathStyle::Windows;
   }
-  const std::u16string turned = engine::caseTurned(probe);
+  const std::u16string turned = platform::caseTurned(probe);
   return m_fs.exists(std::u16string(folder) + turned) && !listedExactly(folder, turned);
 }
 

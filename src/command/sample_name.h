@@ -6,7 +6,9 @@
 #include "engine/rename_job.h"
 #include "run/run_context.h"
 
-namespace tessaline::run {
+namespace tessaline::command {
+
+using run::RunContext;
 
 enum class EntryKind { FirstFile, FirstSubfolder, FirstFileOfFirstSubfolder };
 
@@ -28,4 +30,4 @@ struct SampleChoice {
 };
 SampleChoice chooseSample(RunContext& context, const engine::RenameJob& job);
 
-}  // namespace tessaline::run
+}  // namespace tessaline::command

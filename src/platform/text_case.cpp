@@ -1,8 +1,32 @@
-#include "engine/case_fold.h"
+#include "platform/text_case.h"
 
-#include "engine/text_rules.h"
+namespace tessaline::platform {
 
-namespace tessaline::engine {
+bool isAsciiLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool isAsciiLower(char16_t c) {
+  return c >= u'a' && c <= u'z';
+}
+bool isAsciiDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+std::u16string asciiLower(std::u16string_view text) {
+  std::u16string result(text);
+  for (char16_t& c : result) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  }
+  return result;
+}
+
+std::u16string asciiUpper(std::u16string_view text) {
+  std::u16string result(text);
+  for (char16_t& c : result) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  }
+  return result;
+}
 
 std::u16string foldedCase(std::u16string_view name) {
   std::u16string key(name);
@@ -32,4 +56,4 @@ std::u16string caseTurned(std::u16string_view name) {
   return turned;
 }
 
-}  // namespace tessaline::engine
+}  // namespace tessaline::platform

@@ -1,16 +1,17 @@
-#include "run/rename_command.h"
+#include "command/rename_command.h"
 
 #include <string>
 #include <string_view>
 
+#include "command/sample_name.h"
 #include "engine/name_checks.h"
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
 #include "export/name_list_export.h"
 #include "run/rename_run.h"
-#include "run/sample_name.h"
 
-namespace tessaline::run {
+namespace tessaline::command {
+
 namespace {
 
 using engine::EditMode;
@@ -407,4 +408,4 @@ CommandOutcome renameCommand(RunContext& context, RenameJob& job) {
   return Command(context, job).run();
 }
 
-}  // namespace tessaline::run
+}  // namespace tessaline::command

@@ -3,7 +3,9 @@
 #include "engine/rename_job.h"
 #include "run/run_context.h"
 
-namespace tessaline::run {
+namespace tessaline::command {
+
+using run::RunContext;
 
 // The input box a failed check puts the focus into; the host maps it to its
 // control. Named after the job field the box fills.
@@ -48,4 +50,4 @@ CommandOutcome renameCommand(RunContext& context, engine::RenameJob& job);
 // affect: ... continue?"), built from the active language and the job.
 std::u16string scopeText(const RunContext& context, const engine::RenameJob& job);
 
-}  // namespace tessaline::run
+}  // namespace tessaline::command

@@ -1,4 +1,4 @@
-#include "run/sample_name.h"
+#include "command/sample_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include "support/fake_ports.h"
 #include "support/test_text.h"
 
-namespace tessaline::run {
+namespace tessaline::command {
+using namespace run;
 namespace {
 
 using engine::EditMode;
@@ -216,4 +217,4 @@ TEST(ChooseSampleName, CheckedRowsGiveTheSample) {
 }
 
 }  // namespace
-}  // namespace tessaline::run
+}  // namespace tessaline::command

@@ -2,8 +2,8 @@
 #include <array>
 #include <utility>
 
-#include "engine/text_rules.h"
-namespace tessaline::engine {
+#include "platform/text_case.h"
+namespace tessaline::platform {
 namespace {
 // The Unicode 15.0 simple upper-case mappings of the Basic Multilingual Plane
 // outside ASCII, where a code unit maps to another single code unit.
@@ -253,4 +253,4 @@ char16_t unicodeUpper(char16_t c) {
   return (found != kUpper.end() && found->first == c) ? found->second : c;
 }
 
-}  // namespace tessaline::engine
+}  // namespace tessaline::platform

@@ -1,4 +1,4 @@
-#include "run/rename_command.h"
+#include "command/rename_command.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 #include "support/fake_ports.h"
 #include "support/test_text.h"
 
-namespace tessaline::run {
+namespace tessaline::command {
+using namespace run;
 namespace {
 
 using engine::EditMode;
@@ -750,4 +751,4 @@ TEST(RenameCommand, SavesAFolderWithoutFiles) {
 }
 
 }  // namespace
-}  // namespace tessaline::run
+}  // namespace tessaline::command

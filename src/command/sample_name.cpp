@@ -1,4 +1,4 @@
-#include "run/sample_name.h"
+#include "command/sample_name.h"
 
 #include <optional>
 
@@ -6,7 +6,8 @@
 #include "platform/name_sort.h"
 #include "platform/path_style.h"
 
-namespace tessaline::run {
+namespace tessaline::command {
+
 namespace {
 
 using engine::EditMode;
@@ -50,7 +51,7 @@ void tell(RunContext& context, int text) {
 // file of the target folder; failing that, with subfolders included, the
 // first file of the last such row that is a folder.
 std::u16string checkedRowSample(const RunContext& context, const RenameJob& job) {
-  const FileListView& list = context.list;
+  const run::FileListView& list = context.list;
   const bool checkBoxes = list.hasCheckBoxes();
   std::u16string lastFolder;
   for (int row = 0; row < list.rowCount(); ++row) {
@@ -121,4 +122,4 @@ std::u16string chooseSampleName(RunContext& context, const RenameJob& job) {
   return chooseSample(context, job).name;
 }
 
-}  // namespace tessaline::run
+}  // namespace tessaline::command
