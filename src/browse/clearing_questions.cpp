@@ -2,19 +2,23 @@
 
 #include <utility>
 
+#include "config/text_ids.h"
+
 namespace tessaline::browse {
 namespace {
+
+namespace text = config::text;
 
 std::pair<int, int> textsOf(ClearingQuestion question) {
   switch (question) {
     case ClearingQuestion::ToFilesMode:
-      return {232, 233};
+      return {text::FolderChosenNoFilesAdded, text::ClearFolderSelection};
     case ClearingQuestion::ToFolderMode:
-      return {21, 22};
+      return {text::FilesChosenNoFolder, text::ClearFilesForFolder};
     case ClearingQuestion::FolderAddFiles:
-      return {24, 25};
+      return {text::FolderChosenNoFiles, text::ClearFolderForFiles};
   }
-  return {232, 233};
+  return {text::FolderChosenNoFilesAdded, text::ClearFolderSelection};
 }
 
 }  // namespace
@@ -22,7 +26,7 @@ std::pair<int, int> textsOf(ClearingQuestion question) {
 bool askClearing(platform::Messages& messages, const config::LanguageTable& language,
                  ClearingQuestion question) {
   const auto [why, what] = textsOf(question);
-  return messages.okCancel(language.text(config::kCaptionConfirmation),
+  return messages.okCancel(language.text(text::Confirmation),
                            language.text(why) + u"\n" + language.text(what));
 }
 

@@ -1,20 +1,21 @@
 #include "browse/edit_start.h"
 
 #include "command/sample_name.h"
+#include "config/text_ids.h"
 #include "engine/text_rules.h"
 
 namespace tessaline::browse {
 namespace {
 
+namespace text = config::text;
+
 using engine::EditMode;
 
-constexpr int kTextNothingChosen = 27;
-constexpr int kTextFolderMissing = 28;
 constexpr std::u16string_view kWaitForListing = u"Please wait for finish load files.";
 
 EditStart refuse(run::RunContext& context, std::u16string_view text,
                  EditStartAction action = EditStartAction::Refused) {
-  context.messages.information(context.language.text(config::kCaptionInformation), text);
+  context.messages.information(context.language.text(text::Information), text);
   EditStart start;
   start.action = action;
   return start;
@@ -39,6 +40,11 @@ EditStart prepareFiles(const listing::FileRows& rows, const EditStartInput& inpu
   return start;
 }
 
+// The scopes that rename folders rather than files.
+bool wantsFolders(engine::EditScope scope) {
+  return scope == engine::EditScope::OnlyFolders || scope == engine::EditScope::ThisFolder;
+}
+
 // The first selected row when it is checked, as a sample that fits the scope.
 std::u16string selectedSample(const run::RunContext& context, const listing::FileRows& rows,
                               const EditStart& start) {
@@ -47,7 +53,7 @@ std::u16string selectedSample(const run::RunContext& context, const listing::Fil
     if (!row.checked) return {};
     std::u16string path = start.targetFolder + row.caption;
     const bool fits =
-        start.editScope > 1 ? context.fs.folderExists(path) : context.fs.fileExists(path);
+        wantsFolders(start.editScope) ? context.fs.folderExists(path) : context.fs.fileExists(path);
     return fits ? path : std::u16string();
   }
   return {};
@@ -56,13 +62,14 @@ std::u16string selectedSample(const run::RunContext& context, const listing::Fil
 EditStart prepareFolder(run::RunContext& context, const listing::FileRows& rows,
                         const EditStartInput& input, EditStart start) {
   if (!context.fs.folderExists(start.folderBoxText)) {
-    return refuse(context, context.language.text(kTextFolderMissing), EditStartAction::ClearList);
+    return refuse(context, context.language.text(text::FolderMissing), EditStartAction::ClearList);
   }
   start.targetFolder = start.folderBoxText;
   const char16_t separator = platform::separatorOf(context.fs.style());
   if (start.targetFolder.back() != separator) start.targetFolder.push_back(separator);
-  if (start.editScope == 0 && input.checkBoxes && rows.checkedCount() < rows.count()) {
-    start.editScope = 1;
+  if (start.editScope == engine::EditScope::AllOneLayer && input.checkBoxes &&
+      rows.checkedCount() < rows.count()) {
+    start.editScope = engine::EditScope::OnlyChecked;
     start.scopeSwitched = true;
   }
   if (input.checkBoxes) start.sampleName = selectedSample(context, rows, start);
@@ -85,9 +92,9 @@ EditStart prepareEdit(run::RunContext& context, const listing::FileRows& rows,
   EditStart start;
   start.mode = input.mode;
   start.folderBoxText = engine::trim(input.folderBoxText);
-  start.editScope = input.scopeBoxItem;
+  start.editScope = engine::editScopeOfItem(input.scopeBoxItem);
   if ((start.folderBoxText.empty() || input.filesMode) && rows.empty()) {
-    return refuse(context, context.language.text(kTextNothingChosen));
+    return refuse(context, context.language.text(text::NothingChosen));
   }
   if (input.filesMode) return prepareFiles(rows, input, std::move(start));
   return prepareFolder(context, rows, input, std::move(start));

@@ -37,7 +37,7 @@ struct EditStart {
   std::u16string targetFolder;   // folder mode, ending with the separator
   std::vector<std::u16string> selectedFiles;
   std::u16string sampleName;
-  int editScope = 0;
+  engine::EditScope editScope = engine::EditScope::AllOneLayer;
   bool scopeSwitched = false;  // the scope box now shows "Only Checked files names"
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "config/text_ids.h"
 #include "engine/name_checks.h"
 #include "engine/path_parts.h"
 #include "platform/number_text.h"
@@ -9,10 +10,8 @@
 namespace tessaline::browse {
 namespace {
 
-constexpr int kTextRenameFolder = 307;
-constexpr int kTextNameEmpty = 284;
-constexpr int kTextNameExists = 285;
-constexpr int kTextCannotRename = 286;
+namespace text = config::text;
+
 constexpr auto kJournalWait = std::chrono::milliseconds(2000);
 
 // Leading blanks and control characters go; the rest is the user's.
@@ -24,7 +23,7 @@ std::u16string trimLeading(std::u16string_view text) {
 }
 
 void tell(platform::Messages& messages, const config::LanguageTable& language, int text) {
-  messages.information(language.text(config::kCaptionInformation), language.text(text));
+  messages.information(language.text(text::Information), language.text(text));
 }
 
 // Records the rename as the journal's only one; false when it could not be
@@ -57,7 +56,7 @@ SingleRenameForm singleRenameForm(const platform::FileSystem& fs, std::u16string
     form.showExtension = true;
     return form;
   }
-  if (fs.folderExists(path)) form.title = kTextRenameFolder;
+  if (fs.folderExists(path)) form.title = text::RenameFolder;
   form.name = std::u16string(engine::fileNameOf(fs.style(), path));
   return form;
 }
@@ -70,7 +69,7 @@ SingleRenameResult renameSingleItem(platform::FileSystem& fs, platform::Messages
   if (!extension.empty() && extension.front() != u'.') extension.insert(0, 1, u'.');
   result.name = trimLeading(request.name);
   if (result.name.empty()) {
-    tell(messages, language, kTextNameEmpty);
+    tell(messages, language, text::NewNameEmpty);
     return result;
   }
   const char16_t separator = platform::separatorOf(fs.style());
@@ -87,12 +86,12 @@ SingleRenameResult renameSingleItem(platform::FileSystem& fs, platform::Messages
     newPath = parts.parentFolder + result.name + (fs.fileExists(oldPath) ? extension : u"");
   }
   if (fs.exists(newPath)) {
-    tell(messages, language, kTextNameExists);
+    tell(messages, language, text::NewNameExists);
     return result;
   }
   if (!engine::checkNameText(messages, language, result.name + extension, false)) return result;
   if (!renameRecorded(fs, journal, oldPath, newPath)) {
-    tell(messages, language, kTextCannotRename);
+    tell(messages, language, text::CannotRename);
     return result;
   }
   result.renamed = true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/language_table.h"
+#include "config/text_ids.h"
 #include "platform/file_system.h"
 #include "platform/messages.h"
 #include "run/undo_journal.h"
@@ -13,7 +14,7 @@ namespace tessaline::browse {
 
 // What the rename dialog shows for an item.
 struct SingleRenameForm {
-  int title = 306;  // LangText: "Rename a file" or "Rename a folder"
+  int title = config::text::RenameFile;  // or RenameFolder
   std::u16string name;
   std::u16string extension;  // with its dot; empty for a folder
   bool showExtension = false;

@@ -1,9 +1,5 @@
 #include "cli/cli_options.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "config/app_settings.h"
 #include "engine/rename_job_fields.h"
 #include "platform/utf.h"
@@ -131,33 +127,39 @@ std::u16string fieldLine(const engine::RenameJobField& field) {
   return line;
 }
 
-// "x/./y", "x//y" and "x/" become "x/y" and "x"; ".." is kept, since only
-// the system knows where it leads when a link lies before it.
-std::u16string withoutEmptyParts(std::u16string_view path) {
-  std::u16string result;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find(u'/', start);
+// "x/./y", "x//y" and "x/" become "x/y" and "x" (with the separator of
+// style); ".." is kept, since only the system knows where it leads when a
+// link lies before it. The root ("/", "C:\") stays as it is.
+std::u16string withoutEmptyParts(platform::PathStyle style, std::u16string_view path) {
+  const char16_t separator = platform::separatorOf(style);
+  const std::size_t rootLength = style == platform::PathStyle::Windows ? 3 : 1;
+  std::u16string result(path.substr(0, rootLength));
+  std::size_t start = rootLength;
+  while (start < path.size()) {
+    std::size_t end = path.find(separator, start);
     if (end == std::u16string_view::npos) end = path.size();
     const std::u16string_view part = path.substr(start, end - start);
-    if (!part.empty() && part != u".") result.append(u"/").append(part);
+    if (!part.empty() && part != u".") result.append(part).push_back(separator);
     start = end + 1;
   }
-  return result.empty() ? u"/" : result;
+  if (result.size() > rootLength) result.pop_back();
+  return result;
 }
 
 }  // namespace
 
-std::u16string absoluteItemPath(std::u16string_view path) {
-  if (path.starts_with(u'/')) return withoutEmptyParts(path);
-  char buffer[PATH_MAX];
-  const char* cwd = getcwd(buffer, sizeof buffer);
-  return withoutEmptyParts(platform::fromUtf8(cwd ? cwd : "/") + u"/" + std::u16string(path));
+std::u16string absoluteItemPath(std::u16string_view path,
+                                const platform::ProcessEnvironment& environment,
+                                platform::PathStyle style) {
+  if (platform::isAbsolutePath(style, path)) return withoutEmptyParts(style, path);
+  return withoutEmptyParts(style, environment.currentFolder() + std::u16string(path));
 }
 
-std::u16string absoluteFolderPath(std::u16string_view path) {
-  std::u16string folder = absoluteItemPath(path);
-  if (folder.back() != u'/') folder.push_back(u'/');
+std::u16string absoluteFolderPath(std::u16string_view path,
+                                  const platform::ProcessEnvironment& environment,
+                                  platform::PathStyle style) {
+  std::u16string folder = absoluteItemPath(path, environment, style);
+  if (folder.back() != platform::separatorOf(style)) folder.push_back(platform::separatorOf(style));
   return folder;
 }
 

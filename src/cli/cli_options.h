@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/path_style.h"
+#include "platform/process_environment.h"
+
 namespace tessaline::cli {
 
 // The command line of tessaline-cli, decoded. Texts are UTF-16 with the byte
@@ -31,11 +34,15 @@ struct ParseResult {
 };
 ParseResult parseCommandLine(const std::vector<std::u16string>& arguments);
 
-// A path of the command line made absolute (relative to the working folder)
-// and written one way only: "." parts and doubled "/" left out. A folder ends
-// with "/", an item does not.
-std::u16string absoluteFolderPath(std::u16string_view path);
-std::u16string absoluteItemPath(std::u16string_view path);
+// A path of the command line made absolute (relative to the environment's
+// current folder) and written one way only: "." parts and doubled separators
+// left out. A folder ends with the separator, an item does not.
+std::u16string absoluteFolderPath(std::u16string_view path,
+                                  const platform::ProcessEnvironment& environment,
+                                  platform::PathStyle style);
+std::u16string absoluteItemPath(std::u16string_view path,
+                                const platform::ProcessEnvironment& environment,
+                                platform::PathStyle style);
 
 // The text of --help: the forms of the command, the modes, every job field
 // with its values and every setting.

@@ -9,6 +9,7 @@
 #include "command/sample_name.h"
 #include "config/app_settings.h"
 #include "config/language_files.h"
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "engine/rename_job_fields.h"
 #include "export/name_list_export.h"
@@ -21,8 +22,6 @@
 
 namespace tessaline::cli {
 namespace {
-
-constexpr int kTextFolderMissing = 28;
 
 bool isSet(const CliOptions& options, std::u16string_view field) {
   for (const auto& [name, value] : options.fields) {
@@ -51,11 +50,12 @@ class Session {
         m_language(app.language()),
         m_state(app.state()),
         m_settings(app.settings()),
+        m_shell(app.environment(), app.fs().style()),
         m_messages(options.yes),
         m_notice(m_language),
         m_pump(m_state),
         m_host(!options.preview),
-        m_saveDialog(options.output ? absoluteItemPath(*options.output) : std::u16string()) {}
+        m_saveDialog(options.output ? itemPath(*options.output) : std::u16string()) {}
 
   int run();
 
@@ -65,6 +65,19 @@ class Session {
     session::HostPorts ports{m_shell, m_preview, m_progress, m_notice,
                              list,    m_pump,    m_host,     m_saveDialog};
     return m_app.context(ports, messages);
+  }
+
+  // A path of the command line, made absolute against the current folder.
+  std::u16string itemPath(std::u16string_view path) const {
+    return absoluteItemPath(path, m_app.environment(), m_fs.style());
+  }
+  std::u16string folderPath(std::u16string_view path) const {
+    return absoluteFolderPath(path, m_app.environment(), m_fs.style());
+  }
+
+  ConsoleFileList::Shown listShown() const {
+    return {m_settings.checkbox, m_settings.showhiddenfile, m_settings.showsysfile,
+            m_language.text(config::text::Folder)};
   }
 
   int undo();
@@ -96,8 +109,8 @@ int Session::run() {
 }
 
 int Session::undo() {
-  ConsoleFileList list(m_fs, {}, {}, m_settings.checkbox, false, false);
-  run::RunContext ctx = context(list);
+  ConsoleFileList list(m_fs, {}, {}, listShown());
+  run::RunContext ctx = context(list.view());
   const run::UndoOutcome outcome = run::undoLastRun(ctx, false);
   if (outcome.noJournal) {
     report(u"There is nothing to undo: " + m_app.journal().journalPath() + u" does not exist.");
@@ -123,11 +136,11 @@ std::optional<engine::RenameJob> Session::buildJob() {
   job.editMode = *mode;
   job.excludeSmallWords = m_settings.capevery;
   if (m_options.folder) {
-    job.targetFolder = absoluteFolderPath(*m_options.folder);
+    job.targetFolder = folderPath(*m_options.folder);
   } else {
     job.filesMode = true;
     for (const std::u16string& file : m_options.files)
-      job.selectedFiles.push_back(absoluteItemPath(file));
+      job.selectedFiles.push_back(itemPath(file));
   }
   for (const auto& [name, value] : m_options.fields) {
     if (const auto error = engine::setRenameJobField(job, name, value)) {
@@ -166,13 +179,12 @@ int Session::editOrSave() {
   std::optional<engine::RenameJob> job = buildJob();
   if (!job) return kExitRefused;
   if (!job->targetFolder.empty() && !m_fs.folderExists(job->targetFolder)) {
-    m_messages.information(m_language.text(config::kCaptionInformation),
-                           m_language.text(kTextFolderMissing));
+    m_messages.information(m_language.text(config::text::Information),
+                           m_language.text(config::text::FolderMissing));
     return kExitRefused;
   }
-  ConsoleFileList list(m_fs, job->targetFolder, job->selectedFiles, m_settings.checkbox,
-                       m_settings.showhiddenfile, m_settings.showsysfile);
-  run::RunContext ctx = context(list);
+  ConsoleFileList list(m_fs, job->targetFolder, job->selectedFiles, listShown());
+  run::RunContext ctx = context(list.view());
   if (job->editMode == engine::EditMode::Savesomes) {
     return exporting::saveNameList(ctx, *job).empty() ? kExitRefused : kExitDone;
   }
@@ -180,7 +192,7 @@ int Session::editOrSave() {
   // windows do when another program hands them the items.
   m_state.directEdit = true;
   m_state.previewMode = m_options.preview;
-  completeSample(*job, list);
+  completeSample(*job, list.view());
   const command::CommandOutcome outcome = command::renameCommand(ctx, *job);
   return finish(ctx, *job, outcome);
 }
@@ -210,7 +222,10 @@ int runSession(const CliOptions& options) {
   // Messages of the start (none so far) go where the run's go.
   ConsoleMessages startMessages(options.yes);
   session::StartOptions start;
-  if (options.dataDir) start.dataDir = absoluteFolderPath(*options.dataDir);
+  if (options.dataDir) {
+    start.dataDir =
+        absoluteFolderPath(*options.dataDir, *system.environment, system.fileSystem->style());
+  }
   session::AppSession app(system, startMessages, start);
   if (!app.started()) {
     writeLine(stderr, u"tessaline-cli: " + app.error());

@@ -1,9 +1,10 @@
 #include "cli/console_ports.h"
 
+#include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "platform/utf.h"
 
@@ -16,8 +17,13 @@ extern "C" void onInterrupt(int) {
   g_interrupted = 1;
 }
 
-constexpr int kTextRenameFailed = 399;
-constexpr int kTextTo = 400;
+listing::ListRules rulesOf(const ConsoleFileList::Shown& shown) {
+  listing::ListRules rules;
+  rules.filters = {shown.hidden, shown.system};
+  rules.folderType = shown.folderType;
+  rules.detail = listing::ListDetail::NamesOnly;  // nothing shows sizes or dates
+  return rules;
+}
 
 }  // namespace
 
@@ -56,69 +62,43 @@ void ConsolePreview::addNoteRow(std::u16string_view text) {
 }
 
 void ConsoleNotice::notify(std::u16string_view oldName, std::u16string_view newName) {
-  writeLine(stderr, m_language.text(kTextRenameFailed) + u" " + std::u16string(oldName) + u" " +
-                        m_language.text(kTextTo) + u" " + std::u16string(newName));
+  writeLine(stderr, m_language.text(config::text::RenameFailed) + u" " + std::u16string(oldName) +
+                        u" " + m_language.text(config::text::To) + u" " + std::u16string(newName));
 }
 
-ConsoleFileList::ConsoleFileList(const platform::FileSystem& fs, std::u16string folder,
-                                 std::vector<std::u16string> files, bool checkBoxes,
-                                 bool showHidden, bool showSystem)
+ConsoleFileList::ConsoleFileList(const platform::FileSystem& fs, const std::u16string& folder,
+                                 const std::vector<std::u16string>& files, const Shown& shown)
     : m_fs(fs),
-      m_folder(std::move(folder)),
-      m_checkBoxes(checkBoxes),
-      m_showHidden(showHidden),
-      m_showSystem(showSystem),
-      m_listed(m_folder.empty()),
-      m_rows(std::move(files)) {}
-
-// The folder's entries as the main window would list them: names, with hidden
-// and system entries only when the settings show them.
-void ConsoleFileList::listFolder() const {
-  if (m_listed) return;
-  m_listed = true;
-  m_fs.enumerate(
-      m_folder,
-      [this](const platform::DirEntry& entry) {
-        if ((entry.info.hidden && !m_showHidden) || (entry.info.system && !m_showSystem)) {
-          return true;
-        }
-        m_rows.push_back(entry.name);
-        if (!entry.info.folder) ++m_fileCount;
-        return true;
-      },
-      platform::EntryDetail::Kinds);
+      m_shown(shown),
+      m_folder(folder),
+      m_view(fs, m_rows, rulesOf(shown), shown.checkBoxes) {
+  if (folder.empty()) {
+    m_view.showFiles(files);
+    m_listed = true;
+  }
 }
 
-int ConsoleFileList::rowCount() const {
-  listFolder();
-  return static_cast<int>(m_rows.size());
-}
-
-std::u16string ConsoleFileList::caption(int row) const {
-  listFolder();
-  return m_rows.at(static_cast<std::size_t>(row));
-}
-
-void ConsoleFileList::setCaption(int row, std::u16string_view caption) {
-  listFolder();
-  m_rows.at(static_cast<std::size_t>(row)) = caption;
-}
-
-void ConsoleFileList::addListItem(std::u16string_view path) {
-  listFolder();
-  m_rows.emplace_back(path);
-}
-
-// Nothing was listed before the command line started its edit; the count of
-// a listing made for the rows is given, no listing is made for it.
+// A run asks how many files the folder holds before it walks the folder
+// itself: they are counted as the list would count them, without keeping
+// rows.
 int ConsoleFileList::listedFileCount() const {
-  return m_fileCount;
+  if (m_listed) return m_view.listedFileCount();
+  if (!m_fileCount) {
+    const std::atomic<bool> never = false;
+    m_fileCount = listing::listFolder(
+                      m_fs, m_folder, rulesOf(m_shown).filters, m_shown.folderType, never,
+                      [](std::vector<listing::FileRow>&&) {}, listing::ListDetail::NamesOnly)
+                      .files;
+  }
+  return *m_fileCount;
 }
 
-void ConsoleFileList::clear() {
-  m_listed = true;
-  m_rows.clear();
-  m_fileCount = 0;
+listing::RowsListView& ConsoleFileList::listed() const {
+  if (!m_listed) {
+    m_view.showFolder(m_folder);
+    m_listed = true;
+  }
+  return m_view;
 }
 
 bool interrupted() {
@@ -151,9 +131,10 @@ void ConsoleHost::itemRenamed(std::u16string_view oldPath, std::u16string_view n
 }
 
 std::u16string ConsoleShell::homeFolder() const {
-  const char* home = std::getenv("HOME");
-  std::u16string folder = platform::fromUtf8(home && *home ? home : "/");
-  if (folder.back() != u'/') folder.push_back(u'/');
+  const char16_t separator = platform::separatorOf(m_style);
+  std::u16string folder = m_environment.home();
+  if (folder.empty()) folder = std::u16string(1, separator);
+  if (folder.back() != separator) folder.push_back(separator);
   return folder;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "config/language_table.h"
+#include "listing/file_rows.h"
+#include "listing/rows_list_view.h"
 #include "platform/file_system.h"
 #include "platform/messages.h"
+#include "platform/process_environment.h"
 #include "platform/shell.h"
 #include "run/run_ports.h"
 #include "run/run_state.h"
@@ -69,34 +73,48 @@ class ConsoleNotice : public run::RenameErrorNotice {
   const config::LanguageTable& m_language;
 };
 
-// The rows a window's file list would hold: the given files (files mode), or
-// the entries of the target folder, read when first asked for.
+// The rows a window's file list would hold, kept by the core's list view:
+// the given files (files mode), or the entries of the target folder as the
+// main window lists them (hidden and system entries only where the settings
+// show them, folders first, each part by name).
 class ConsoleFileList : public run::FileListView {
  public:
-  ConsoleFileList(const platform::FileSystem& fs, std::u16string folder,
-                  std::vector<std::u16string> files, bool checkBoxes, bool showHidden,
-                  bool showSystem);
+  struct Shown {
+    bool checkBoxes = true;
+    bool hidden = false;
+    bool system = false;
+    std::u16string folderType;  // the Type column of a folder's row
+  };
+  ConsoleFileList(const platform::FileSystem& fs, const std::u16string& folder,
+                  const std::vector<std::u16string>& files, const Shown& shown);
 
-  int rowCount() const override;
-  std::u16string caption(int row) const override;
-  bool isChecked(int) const override { return true; }
-  bool hasCheckBoxes() const override { return m_checkBoxes; }
-  void setCaption(int row, std::u16string_view caption) override;
-  void addListItem(std::u16string_view path) override;
+  run::FileListView& view() { return *this; }
+
+  // The folder is listed when the list is first looked at: a run over a
+  // folder walks the folder itself and may never need the rows.
+  int rowCount() const override { return listed().rowCount(); }
+  std::u16string caption(int row) const override { return listed().caption(row); }
+  bool isChecked(int row) const override { return listed().isChecked(row); }
+  bool hasCheckBoxes() const override { return m_view.hasCheckBoxes(); }
+  void setCaption(int row, std::u16string_view caption) override {
+    listed().setCaption(row, caption);
+  }
+  void addListItem(std::u16string_view path) override { listed().addListItem(path); }
   int listedFileCount() const override;
-  void clear() override;
+  void clear() override { listed().clear(); }
   std::u16string folderBoxText() const override { return m_folder; }
-  void refresh() override {}
+  void refresh() override { listed().refresh(); }
 
  private:
-  void listFolder() const;
+  listing::RowsListView& listed() const;
 
   const platform::FileSystem& m_fs;
+  Shown m_shown;
   std::u16string m_folder;
-  bool m_checkBoxes, m_showHidden, m_showSystem;
   mutable bool m_listed = false;
-  mutable std::vector<std::u16string> m_rows;
-  mutable int m_fileCount = 0;
+  mutable std::optional<int> m_fileCount;  // counted without listing
+  mutable listing::FileRows m_rows;
+  mutable listing::RowsListView m_view;
 };
 
 // True once Ctrl+C (or SIGTERM) asked the program to stop.
@@ -145,9 +163,16 @@ class ConsoleSaveDialog : public run::SaveDialog {
 // No text editor opens and no sound plays from the command line.
 class ConsoleShell : public platform::Shell {
  public:
+  ConsoleShell(const platform::ProcessEnvironment& environment, platform::PathStyle style)
+      : m_environment(environment), m_style(style) {}
   void openFile(std::u16string_view) override {}
   void playSound(std::u16string_view) override {}
+  // The HOME folder, ending with the separator; the root when HOME is unset.
   std::u16string homeFolder() const override;
+
+ private:
+  const platform::ProcessEnvironment& m_environment;
+  platform::PathStyle m_style;
 };
 
 }  // namespace tessaline::cli

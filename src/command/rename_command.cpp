@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "command/sample_name.h"
+#include "config/text_ids.h"
 #include "engine/name_checks.h"
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
@@ -20,8 +21,35 @@ using Action = CommandOutcome::Action;
 
 constexpr char16_t kLineFeed = u'\n';
 
-// The texts of the scope box's items, by EditScope.
-constexpr int kScopeItemTexts[] = {68, 69, 70, 71};
+namespace text = config::text;
+
+// The text of the scope box's item.
+int scopeItemText(engine::EditScope scope) {
+  switch (scope) {
+    case engine::EditScope::AllOneLayer:
+      break;
+    case engine::EditScope::OnlyChecked:
+      return text::ScopeOnlyChecked;
+    case engine::EditScope::OnlyFolders:
+      return text::ScopeOnlyFolders;
+    case engine::EditScope::ThisFolder:
+      return text::ScopeThisFolder;
+  }
+  return text::ScopeAllOneLayer;
+}
+
+// The text of the place box's item.
+int placeItemText(engine::InsertPlace place) {
+  switch (place) {
+    case engine::InsertPlace::Before:
+      break;
+    case engine::InsertPlace::Behind:
+      return text::BehindExistingString;
+    case engine::InsertPlace::Between:
+      return text::BetweenTwoStrings;
+  }
+  return text::BeforeExistingString;
+}
 
 CommandOutcome stopped(FocusTarget focus = FocusTarget::None) {
   return {Action::Stopped, focus};
@@ -88,7 +116,7 @@ class Command {
   std::u16string lang(int n) const { return m_context.language.text(n); }
 
   void notice(const std::u16string& text) {
-    m_context.messages.information(lang(config::kCaptionInformation), text);
+    m_context.messages.information(lang(text::Information), text);
   }
   CommandOutcome refuse(int text, FocusTarget focus = FocusTarget::None) {
     notice(lang(text));
@@ -96,7 +124,7 @@ class Command {
   }
 
   bool ask(const std::u16string& text) {
-    m_lastAnswer = m_context.messages.okCancel(lang(config::kCaptionConfirmation), text);
+    m_lastAnswer = m_context.messages.okCancel(lang(text::Confirmation), text);
     return m_lastAnswer;
   }
   // Asks only where the user wants to confirm a real run.
@@ -128,9 +156,14 @@ class Command {
     return engine::subText(sampleText(), m_job.selectionStart + 1LL, m_job.selectionLength);
   }
   std::u16string caseText(bool caseSensitive) const {
-    return u"(" + (caseSensitive ? engine::asciiLower(lang(106)) : lang(241)) + u")";
+    return u"(" +
+           (caseSensitive ? engine::asciiLower(lang(text::CaseSensitive))
+                          : lang(text::CaseInsensitive)) +
+           u")";
   }
-  std::u16string direction(bool fromEnd) const { return lang(fromEnd ? 86 : 85); }
+  std::u16string direction(bool fromEnd) const {
+    return lang(fromEnd ? text::FromEnd : text::FromHead);
+  }
 
   CommandOutcome remove();
   CommandOutcome removeStrings();
@@ -173,30 +206,33 @@ CommandOutcome Command::removeStrings() {
   std::u16string joined;
   for (const std::u16string* text : {&m_job.removeText1, &m_job.removeText2, &m_job.removeText3}) {
     if (text->empty()) continue;
-    if (!joined.empty()) joined += u"' " + lang(313) + u" '";
+    if (!joined.empty()) joined += u"' " + lang(text::And) + u" '";
     joined += *text;
   }
-  if (joined.empty()) return refuse(139, FocusTarget::RemoveText1);
-  confirm(lang(137) + u" '" + joined + u"'" + caseText(m_job.removeCaseSensitive) + u", " +
-          m_scope);
+  if (joined.empty()) return refuse(text::NoStringToRemove, FocusTarget::RemoveText1);
+  confirm(lang(text::WillRemoveStrings) + u" '" + joined + u"'" +
+          caseText(m_job.removeCaseSensitive) + u", " + m_scope);
   return decide();
 }
 
 CommandOutcome Command::removePart() {
   switch (m_job.removePartKind) {
     case engine::RemovePartKind::MousePart:
-      if (m_job.selectionLength == 0) return refuse(141);
-      confirm(lang(140) + u"(" + direction(m_job.removeFromEnd) + u") - '" + selText() + u"' " +
-              m_scope);
+      if (m_job.selectionLength == 0) return refuse(text::NothingSelectedToRemove);
+      confirm(lang(text::WillRemovePartAt) + u"(" + direction(m_job.removeFromEnd) + u") - '" +
+              selText() + u"' " + m_scope);
       break;
     case engine::RemovePartKind::BetweenStrings:
-      if (m_job.betweenLeft.empty()) return refuse(142, FocusTarget::BetweenLeft);
-      if (m_job.betweenRight.empty()) return refuse(142, FocusTarget::BetweenRight);
-      confirm(lang(137) + u" " + lang(314) + u" '" + m_job.betweenLeft + u"' " + lang(313) + u" '" +
-              m_job.betweenRight + u"' " + m_scope);
+      if (m_job.betweenLeft.empty())
+        return refuse(text::NoLimitingStrings, FocusTarget::BetweenLeft);
+      if (m_job.betweenRight.empty())
+        return refuse(text::NoLimitingStrings, FocusTarget::BetweenRight);
+      confirm(lang(text::WillRemoveStrings) + u" " + lang(text::Between) + u" '" +
+              m_job.betweenLeft + u"' " + lang(text::And) + u" '" + m_job.betweenRight + u"' " +
+              m_scope);
       break;
     case engine::RemovePartKind::AllNumbers:
-      confirm(lang(360) + u", " + m_scope);
+      confirm(lang(text::WillRemoveAllNumbers) + u", " + m_scope);
       break;
   }
   return decide();
@@ -206,26 +242,27 @@ CommandOutcome Command::cleanSymbols() {
   const bool eraseMissing = m_job.cleanEraseOn && m_job.cleanEraseText.empty();
   const bool keepMissing = m_job.cleanKeepOthersOn && m_job.cleanKeepOthers.empty();
   if (eraseMissing || keepMissing) {
-    notice(lang(143) + u" " + lang(m_job.cleanEraseOn ? 316 : 317));
+    notice(lang(text::NoSymbols) + u" " +
+           lang(m_job.cleanEraseOn ? text::ToBeRemoved : text::NotToBeRemoved));
     return stopped(keepMissing ? FocusTarget::CleanKeepOthers : FocusTarget::CleanEraseText);
   }
-  confirm(lang(315) + u", " + lang(240) + u"?");
+  confirm(lang(text::WillCleanSymbols) + u", " + lang(text::Continue) + u"?");
   return decide();
 }
 
 CommandOutcome Command::keepPart() {
   if (m_job.keepPartKind == engine::KeepPartKind::MousePart) {
-    if (m_job.selectionLength == 0) return refuse(145);
-    confirm(lang(144) + u"(" + direction(m_job.keepFromEnd) + u") - '" + selText() + u"' " +
-            m_scope);
+    if (m_job.selectionLength == 0) return refuse(text::NothingSelectedToKeep);
+    confirm(lang(text::WillKeepPartAt) + u"(" + direction(m_job.keepFromEnd) + u") - '" +
+            selText() + u"' " + m_scope);
     return decide();
   }
   if (m_job.keepText1.empty() && m_job.keepText2.empty())
-    return refuse(142, FocusTarget::KeepText1);
+    return refuse(text::NoLimitingStrings, FocusTarget::KeepText1);
   std::u16string joined = m_job.keepText1.empty() ? m_job.keepText2 : m_job.keepText1;
   if (!m_job.keepText1.empty() && !m_job.keepText2.empty())
-    joined += u"' " + lang(313) + u" '" + m_job.keepText2;
-  confirm(lang(146) + u" '" + joined + u"' " + m_scope);
+    joined += u"' " + lang(text::And) + u" '" + m_job.keepText2;
+  confirm(lang(text::WillKeepString) + u" '" + joined + u"' " + m_scope);
   return decide();
 }
 
@@ -235,32 +272,35 @@ CommandOutcome Command::replace() {
 }
 
 CommandOutcome Command::replaceString() {
-  if (m_job.replaceOld.empty()) return refuse(149, FocusTarget::ReplaceOld);
+  if (m_job.replaceOld.empty()) return refuse(text::NoOldPart, FocusTarget::ReplaceOld);
   if (m_job.replaceNew.empty()) {
-    std::u16string text = lang(147) + u" '" + m_job.replaceOld + u"'";
-    text += m_job.replaceCaseSensitive ? u"(" + lang(106) + u"), " + lang(240) + u"?"
-                                       : u"(" + lang(241) + u"), " + m_scope;
+    std::u16string text = lang(text::NewPartEmpty) + u" '" + m_job.replaceOld + u"'";
+    text += m_job.replaceCaseSensitive
+                ? u"(" + lang(text::CaseSensitive) + u"), " + lang(text::Continue) + u"?"
+                : u"(" + lang(text::CaseInsensitive) + u"), " + m_scope;
     if (!ask(text)) return stopped(FocusTarget::ReplaceNew);
     return decide();
   }
   if (!checkName(m_job.replaceNew)) return stopped();
-  confirm(lang(148) + u" '" + m_job.replaceOld + u"'(" +
-          lang(m_job.replaceCaseSensitive ? 106 : 241) + u") " + lang(318) + u" '" +
-          m_job.replaceNew + u"' " + m_scope);
+  confirm(lang(text::WillReplaceStrings) + u" '" + m_job.replaceOld + u"'(" +
+          lang(m_job.replaceCaseSensitive ? text::CaseSensitive : text::CaseInsensitive) + u") " +
+          lang(text::ByNewString) + u" '" + m_job.replaceNew + u"' " + m_scope);
   return decide();
 }
 
 CommandOutcome Command::replaceMousePart() {
-  if (m_job.selectionLength == 0) return refuse(151);
+  if (m_job.selectionLength == 0) return refuse(text::NothingSelectedToReplace);
   if (m_job.replaceNew.empty()) {
-    if (!ask(lang(147) + u" '" + selText() + u"', " + lang(240) + u"?"))
+    if (!ask(lang(text::NewPartEmpty) + u" '" + selText() + u"', " + lang(text::Continue) + u"?"))
       return stopped(FocusTarget::ReplaceNew);
     return decide();
   }
   // The new part becomes part of every name, so it must be a name text
   // here too: a separator in it would move items into other folders.
   if (!checkName(m_job.replaceNew)) return stopped();
-  confirm(lang(m_job.replaceFromEnd ? 242 : 150) + u" '" + selText() + u"' " + m_scope);
+  confirm(
+      lang(m_job.replaceFromEnd ? text::WillReplacePartFromEnd : text::WillReplacePartFromStart) +
+      u" '" + selText() + u"' " + m_scope);
   return decide();
 }
 
@@ -270,8 +310,9 @@ CommandOutcome Command::insert() {
 }
 
 CommandOutcome Command::insertAtPosition() {
-  if (m_job.insertCursorOn && m_job.cursorPosition == 0) return refuse(153);
-  if (!m_job.insertHeadOn && !m_job.insertEndOn && !m_job.insertCursorOn) return refuse(154);
+  if (m_job.insertCursorOn && m_job.cursorPosition == 0) return refuse(text::NoCursorPosition);
+  if (!m_job.insertHeadOn && !m_job.insertEndOn && !m_job.insertCursorOn)
+    return refuse(text::NoInsertPosition);
   struct Place {
     bool on;
     const std::u16string& text;
@@ -279,9 +320,10 @@ CommandOutcome Command::insertAtPosition() {
     FocusTarget box;
   };
   const Place places[] = {
-      {m_job.insertHeadOn, m_job.insertHeadText, 155, FocusTarget::InsertHeadText},
-      {m_job.insertEndOn, m_job.insertEndText, 156, FocusTarget::InsertEndText},
-      {m_job.insertCursorOn, m_job.insertCursorText, 157, FocusTarget::InsertCursorText},
+      {m_job.insertHeadOn, m_job.insertHeadText, text::NoHeadText, FocusTarget::InsertHeadText},
+      {m_job.insertEndOn, m_job.insertEndText, text::NoEndText, FocusTarget::InsertEndText},
+      {m_job.insertCursorOn, m_job.insertCursorText, text::NoCursorText,
+       FocusTarget::InsertCursorText},
   };
   // Every empty box is named before the command stops; the focus ends in
   // the last of them.
@@ -295,10 +337,11 @@ CommandOutcome Command::insertAtPosition() {
   for (const Place& place : places) {
     if (place.on && !checkName(place.text)) return stopped();
   }
-  std::u16string text = lang(244);
+  std::u16string text = lang(text::WillInsert);
   if (m_job.insertHeadOn)
-    text += u" '" + m_job.insertHeadText + u"' " + lang(158) + u"," + kLineFeed;
-  if (m_job.insertEndOn) text += u" '" + m_job.insertEndText + u"' " + lang(159) + u"," + kLineFeed;
+    text += u" '" + m_job.insertHeadText + u"' " + lang(text::ToHeadOfNames) + u"," + kLineFeed;
+  if (m_job.insertEndOn)
+    text += u" '" + m_job.insertEndText + u"' " + lang(text::ToEndOfNames) + u"," + kLineFeed;
   if (m_job.insertCursorOn) text += u" '" + m_job.insertCursorText + u"' " + cursorSummary();
   confirm(text + m_scope);
   return decide();
@@ -308,48 +351,53 @@ CommandOutcome Command::insertAtPosition() {
 std::u16string Command::cursorSummary() const {
   const std::u16string sample = sampleText();
   const long long position = m_job.cursorPosition;
-  if (position == 1 && !m_job.insertFromEnd) return lang(158) + u"," + kLineFeed;
+  if (position == 1 && !m_job.insertFromEnd) return lang(text::ToHeadOfNames) + u"," + kLineFeed;
   const auto afterEnd = static_cast<long long>(sample.size()) + 1;
-  if (position == afterEnd && m_job.insertFromEnd) return lang(159) + u"," + kLineFeed;
-  const std::u16string part = m_job.insertFromEnd
-                                  ? lang(161) + u" '" + engine::subText(sample, position, afterEnd)
-                                  : lang(160) + u" '" + engine::subText(sample, 1, position - 1);
-  return lang(243) + u" " + part + u"'" + kLineFeed;
+  if (position == afterEnd && m_job.insertFromEnd)
+    return lang(text::ToEndOfNames) + u"," + kLineFeed;
+  const std::u16string part =
+      m_job.insertFromEnd
+          ? lang(text::BeforePartOf) + u" '" + engine::subText(sample, position, afterEnd)
+          : lang(text::BehindPartOf) + u" '" + engine::subText(sample, 1, position - 1);
+  return lang(text::ToPosition) + u" " + part + u"'" + kLineFeed;
 }
 
 CommandOutcome Command::insertAtString() {
-  if (m_job.insertAnchor.empty()) return refuse(164, FocusTarget::InsertAnchor);
-  if (m_job.insertPlace == engine::kInsertBetween && m_job.insertAnchor2.empty())
-    return refuse(162, FocusTarget::InsertAnchor2);
-  if (m_job.insertStringText.empty()) return refuse(163, FocusTarget::InsertStringText);
+  if (m_job.insertAnchor.empty()) return refuse(text::NoExistingString, FocusTarget::InsertAnchor);
+  if (m_job.insertPlace == engine::InsertPlace::Between && m_job.insertAnchor2.empty())
+    return refuse(text::NoSecondString, FocusTarget::InsertAnchor2);
+  if (m_job.insertStringText.empty())
+    return refuse(text::NoStringToInsert, FocusTarget::InsertStringText);
   if (!checkName(m_job.insertStringText)) return stopped();
-  const int placeText =
-      118 + (m_job.insertPlace >= 0 && m_job.insertPlace <= 2 ? m_job.insertPlace : 0);
-  confirm(lang(244) + u" '" + m_job.insertStringText + u"' " + lang(243) + u" " + kLineFeed +
-          lang(placeText) + u" " + lang(359) + u" '" + m_job.insertAnchor + u"'," + kLineFeed +
-          m_scope);
+  confirm(lang(text::WillInsert) + u" '" + m_job.insertStringText + u"' " + lang(text::ToPosition) +
+          u" " + kLineFeed + lang(placeItemText(m_job.insertPlace)) + u" " + lang(text::Of) +
+          u" '" + m_job.insertAnchor + u"'," + kLineFeed + m_scope);
   return decide();
 }
 
 CommandOutcome Command::change() {
   if (m_job.changeKind == engine::ChangeKind::ConvertCase) {
-    const int caseCaption = m_job.caseKind == engine::CaseKind::AllUpper    ? 44
-                            : m_job.caseKind == engine::CaseKind::EveryWord ? 47
-                                                                            : 43;
-    confirm(lang(167) + u" " + lang(caseCaption) + u", " + m_scope);
+    const int caseCaption = m_job.caseKind == engine::CaseKind::AllUpper ? text::UpperCase
+                            : m_job.caseKind == engine::CaseKind::EveryWord
+                                ? text::CapitalizeEveryWord
+                                : text::LowerCase;
+    confirm(lang(text::WillConvertCaseTo) + u" " + lang(caseCaption) + u", " + m_scope);
     return decide();
   }
-  if (m_job.newNameText.empty()) return refuse(166, FocusTarget::NewNameText);
+  if (m_job.newNameText.empty()) return refuse(text::NoNewName, FocusTarget::NewNameText);
   if (!checkName(m_job.newNameText)) return stopped();
-  confirm(lang(165) + u" '" + m_job.newNameText + u"' " + m_scope);
+  confirm(lang(text::WillChangeNamesTo) + u" '" + m_job.newNameText + u"' " + m_scope);
   return decide();
 }
 
 CommandOutcome Command::extension() {
-  if (!m_job.targetFolder.empty() && (m_job.editScope == 2 || m_job.editScope == 3))
-    return refuse(168);
+  if (!m_job.targetFolder.empty() && (m_job.editScope == engine::EditScope::OnlyFolders ||
+                                      m_job.editScope == engine::EditScope::ThisFolder))
+    return refuse(text::FoldersHaveNoExtension);
   if (m_job.extensionKind == engine::ExtensionKind::ChangeExtension) return changeExtension();
-  confirm(lang(171) + u" '" + lang(m_job.extensionUpper ? 44 : 43) + u"'," + kLineFeed + m_scope);
+  confirm(lang(text::WillConvertExtensionCaseTo) + u" '" +
+          lang(m_job.extensionUpper ? text::UpperCase : text::LowerCase) + u"'," + kLineFeed +
+          m_scope);
   return decide();
 }
 
@@ -357,14 +405,16 @@ CommandOutcome Command::changeExtension() {
   m_job.newExtension = normalisedExtension(m_job.newExtension);
   if (m_job.newExtension == u"." || m_job.newExtension == u"..") m_job.newExtension.clear();
   if (m_job.newExtension.empty()) {
-    if (!ask(lang(169) + u"," + kLineFeed + m_scope)) return stopped(FocusTarget::NewExtension);
+    if (!ask(lang(text::NewExtensionEmpty) + u"," + kLineFeed + m_scope))
+      return stopped(FocusTarget::NewExtension);
   } else if (!checkName(m_job.newExtension)) {
     return stopped();
   } else if (m_job.allOldExtensions) {
-    confirm(lang(319) + u" '" + m_job.newExtension + u"'," + kLineFeed + m_scope);
+    confirm(lang(text::WillChangeAllExtensionsTo) + u" '" + m_job.newExtension + u"'," + kLineFeed +
+            m_scope);
   } else {
-    confirm(lang(170) + u" '" + m_job.oldExtension + u"' to '" + m_job.newExtension + u"'," +
-            kLineFeed + m_scope);
+    confirm(lang(text::WillChangeExtensionFrom) + u" '" + m_job.oldExtension + u"' to '" +
+            m_job.newExtension + u"'," + kLineFeed + m_scope);
   }
   if (!runDue()) return stopped(FocusTarget::NewExtension);
   addLeadingDot(m_job.oldExtension);
@@ -377,9 +427,9 @@ CommandOutcome Command::save() {
   if (m_job.saveContent != engine::SaveContent::OnlySubfolders && !m_job.saveAllTypes) {
     const bool anyType = m_job.saveTypeMusic || m_job.saveTypeDocument || m_job.saveTypeFilm ||
                          m_job.saveTypePicture || m_job.saveTypeProgram || m_job.saveTypeOtherOn;
-    if (!anyType) return refuse(172);
+    if (!anyType) return refuse(text::NoSpecialTypes);
     if (m_job.saveTypeOtherOn && m_job.saveTypeOther.empty())
-      return refuse(173, FocusTarget::SaveTypeOther);
+      return refuse(text::NoOtherTypes, FocusTarget::SaveTypeOther);
   }
   if (exporting::saveNameList(m_context, m_job).empty()) return stopped();
   return {Action::Saved, FocusTarget::None};
@@ -391,14 +441,13 @@ std::u16string scopeText(const RunContext& context, const RenameJob& job) {
   const config::LanguageTable& language = context.language;
   std::u16string text;
   if (!job.targetFolder.empty()) {
-    text += language.text(363) + u" ";
-    if (job.editScope >= 0 && job.editScope < 4)
-      text += language.text(kScopeItemTexts[job.editScope]);
+    text += language.text(text::ChangesAffect) + u" ";
+    text += language.text(scopeItemText(job.editScope));
   }
-  if (job.includeSubfolders) text += u"(" + language.text(386) + u")";
+  if (job.includeSubfolders) text += u"(" + language.text(text::IncludeSubfolders) + u")";
   if (!job.targetFolder.empty()) text += u", ";
-  text += language.text(240);
-  if (context.state.previewMode) text += u" " + language.text(35);
+  text += language.text(text::Continue);
+  if (context.state.previewMode) text += u" " + language.text(text::Preview);
   text += u"?";
   return text;
 }

@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "config/language_table.h"
+#include "config/text_ids.h"
 #include "platform/name_sort.h"
 #include "platform/path_style.h"
 
 namespace tessaline::command {
 
 namespace {
+
+namespace text = config::text;
 
 using engine::EditMode;
 using engine::RenameJob;
@@ -43,7 +46,7 @@ FirstNames scanFolder(const platform::FileSystem& fs, std::u16string_view folder
 }
 
 void tell(RunContext& context, int text) {
-  context.messages.information(context.language.text(config::kCaptionInformation),
+  context.messages.information(context.language.text(text::Information),
                                context.language.text(text));
 }
 
@@ -69,13 +72,13 @@ SampleChoice oneLayerSample(RunContext& context, const RenameJob& job) {
   std::u16string sample = firstEntry(context.fs, job.targetFolder, EntryKind::FirstFile);
   if (!sample.empty()) return {std::move(sample), false};
   if (job.editMode != EditMode::Savealls) {
-    tell(context, 130);
+    tell(context, text::NoFileOneLayer);
     return {{}, true};
   }
   if (!job.includeSubfolders) return {};
   sample = firstEntry(context.fs, job.targetFolder, EntryKind::FirstFileOfFirstSubfolder);
   if (!sample.empty()) return {std::move(sample), false};
-  tell(context, 131);
+  tell(context, text::NoFileOrSubfolder);
   return {{}, true};
 }
 
@@ -101,21 +104,22 @@ std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view fo
 
 SampleChoice chooseSample(RunContext& context, const RenameJob& job) {
   switch (job.editScope) {
-    case 3:
+    case engine::EditScope::ThisFolder:
       if (context.fs.folderExists(job.targetFolder)) return {job.targetFolder, false};
-      tell(context, 133);
+      tell(context, text::TargetFolderChanged);
       return {{}, true};
-    case 2: {
+    case engine::EditScope::OnlyFolders: {
       std::u16string sample = firstEntry(context.fs, job.targetFolder, EntryKind::FirstSubfolder);
       if (!sample.empty()) return {std::move(sample), false};
-      tell(context, 132);
+      tell(context, text::NoSubfolder);
       return {{}, true};
     }
-    case 1:
+    case engine::EditScope::OnlyChecked:
       return {checkedRowSample(context, job), false};
-    default:
-      return oneLayerSample(context, job);
+    case engine::EditScope::AllOneLayer:
+      break;
   }
+  return oneLayerSample(context, job);
 }
 
 std::u16string chooseSampleName(RunContext& context, const RenameJob& job) {

@@ -19,11 +19,6 @@ std::u16string withSeparator(PathStyle style, std::u16string path) {
   return path;
 }
 
-bool isAbsolute(PathStyle style, std::u16string_view path) {
-  if (style == PathStyle::Posix) return path.starts_with(u'/');
-  return path.size() >= 3 && path[1] == u':' && path[2] == u'\\';
-}
-
 // The folder of a file's path, ending with the separator; empty when the
 // path names no folder.
 std::u16string folderOf(PathStyle style, std::u16string_view path) {
@@ -37,8 +32,8 @@ std::u16string folderOf(PathStyle style, std::u16string_view path) {
 std::optional<std::u16string> baseFolder(PathStyle style, std::u16string_view variable,
                                          std::u16string_view home,
                                          std::initializer_list<std::u16string_view> fallback) {
-  if (isAbsolute(style, variable)) return std::u16string(variable);
-  if (!isAbsolute(style, home)) return std::nullopt;
+  if (platform::isAbsolutePath(style, variable)) return std::u16string(variable);
+  if (!platform::isAbsolutePath(style, home)) return std::nullopt;
   std::u16string path(home);
   for (const std::u16string_view name : fallback)
     path = platform::joinPath(style, path, name);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/text_ids.h"
+
 namespace tessaline::config {
 
 // The lines of the built-in English language table, header lines and blank
@@ -29,7 +31,7 @@ class LanguageTable {
 };
 
 // Captions of message boxes.
-inline constexpr int kCaptionInformation = 295;
-inline constexpr int kCaptionConfirmation = 299;
+inline constexpr int kCaptionInformation = text::Information;
+inline constexpr int kCaptionConfirmation = text::Confirmation;
 
 }  // namespace tessaline::config

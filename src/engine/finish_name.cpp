@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "platform/number_text.h"
 #include "platform/text_case.h"
@@ -11,12 +12,11 @@
 namespace tessaline::engine {
 namespace {
 
+namespace text = config::text;
+
 constexpr std::size_t kMaxFileNameLength = 255;  // code units; and bytes on POSIX
 constexpr std::array<std::u16string_view, 6> kReservedNames = {u"con",  u"aux", u"com1",
                                                                u"lpt1", u"prn", u"nul"};
-constexpr int kTextNewFileName = 238;
-constexpr int kTextReserved = 127;
-constexpr int kTextTooLong = 128;
 
 // Drops leading spaces, then leading dots; a name left empty becomes "(none)".
 std::u16string cleanBaseName(std::u16string_view base) {
@@ -80,31 +80,51 @@ bool isTooLong(platform::PathStyle style, std::u16string_view fileName) {
 
 void refuse(platform::Messages& messages, const config::LanguageTable& language,
             std::u16string_view fileName, int reason) {
-  messages.information(language.text(config::kCaptionInformation),
-                       language.text(kTextNewFileName) + u": '" + std::u16string(fileName) + u"' " +
-                           language.text(reason));
+  messages.information(language.text(text::Information), language.text(text::NewFileName) + u": '" +
+                                                             std::u16string(fileName) + u"' " +
+                                                             language.text(reason));
+}
+
+// The cleaned name before numbering and checks; unchanged when it is the
+// item's own name.
+FinishResult startFinish(platform::PathStyle style, std::u16string_view path,
+                         std::u16string_view folder, std::u16string_view base,
+                         std::u16string_view ext) {
+  FinishResult result;
+  result.cleanBase = cleanBaseName(base);
+  keepHidden(style, fileNameOf(style, path), result.cleanBase);
+  result.newPath = pathOf(folder, result.cleanBase, ext);
+  result.newFileName = result.newPath.substr(folder.size());
+  result.unchanged = result.newPath == path;
+  return result;
+}
+
+// Numbering can turn a refused name into an accepted one ("con(1)"), so
+// only an acceptable name may skip the checks.
+bool acceptable(platform::PathStyle style, std::u16string_view fileName) {
+  return !isReserved(fileName) && !isTooLong(style, fileName);
 }
 
 }  // namespace
+
+std::optional<FinishResult> finishAssumingFree(platform::PathStyle style, std::u16string_view path,
+                                               std::u16string_view folder, std::u16string_view base,
+                                               std::u16string_view ext) {
+  FinishResult result = startFinish(style, path, folder, base, ext);
+  if (result.unchanged) return result;
+  if (!acceptable(style, result.newFileName)) return std::nullopt;
+  result.finished = true;
+  return result;
+}
 
 FinishResult finishName(const NameLookup& names, platform::Messages& messages,
                         const config::LanguageTable& language, std::u16string_view path,
                         std::u16string_view folder, std::u16string_view base,
                         std::u16string_view ext, Numbering numbering) {
   const platform::PathStyle style = names.style();
-  FinishResult result;
-  result.cleanBase = cleanBaseName(base);
-  keepHidden(style, fileNameOf(style, path), result.cleanBase);
-  result.newPath = pathOf(folder, result.cleanBase, ext);
-  result.newFileName = result.newPath.substr(folder.size());
-  if (result.newPath == path) {
-    result.unchanged = true;
-    return result;
-  }
-  // Numbering can turn a refused name into an accepted one ("con(1)"), so
-  // only an acceptable name skips the check.
-  if (numbering == Numbering::AssumeFree && !isReserved(result.newFileName) &&
-      !isTooLong(style, result.newFileName)) {
+  FinishResult result = startFinish(style, path, folder, base, ext);
+  if (result.unchanged) return result;
+  if (numbering == Numbering::AssumeFree && acceptable(style, result.newFileName)) {
     result.finished = true;
     return result;
   }
@@ -115,11 +135,11 @@ FinishResult finishName(const NameLookup& names, platform::Messages& messages,
     result.newFileName = result.newPath.substr(folder.size());
   }
   if (isReserved(result.newFileName)) {
-    refuse(messages, language, result.newFileName, kTextReserved);
+    refuse(messages, language, result.newFileName, text::ReservedName);
     return result;
   }
   if (isTooLong(style, result.newFileName)) {
-    refuse(messages, language, result.newFileName, kTextTooLong);
+    refuse(messages, language, result.newFileName, text::PathTooLong);
     return result;
   }
   result.finished = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,13 @@ FinishResult finishName(const NameLookup& names, platform::Messages& messages,
                         const config::LanguageTable& language, std::u16string_view path,
                         std::u16string_view folder, std::u16string_view base,
                         std::u16string_view ext, Numbering numbering = Numbering::CheckExisting);
+
+// The finished name of Numbering::AssumeFree when it needs neither the
+// folder nor a refusal; nullopt when the checks must run (they may tell the
+// user). Touches no file system, so it may run beside a rename.
+std::optional<FinishResult> finishAssumingFree(platform::PathStyle style, std::u16string_view path,
+                                               std::u16string_view folder, std::u16string_view base,
+                                               std::u16string_view ext);
 
 // The same against the names on disk.
 FinishResult finishName(const platform::FileSystem& fs, platform::Messages& messages,

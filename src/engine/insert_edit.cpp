@@ -29,11 +29,11 @@ std::u16string insertAtString(const RenameJob& job, std::u16string_view base,
   const std::u16string& anchor = job.insertAnchor;
   const std::u16string& anchor2 = job.insertAnchor2;
   switch (job.insertPlace) {
-    case kInsertBefore:
+    case InsertPlace::Before:
       return replaceText(base, anchor, x + anchor, true, false);
-    case kInsertBehind:
+    case InsertPlace::Behind:
       return replaceText(base, anchor, anchor + x, true, false);
-    case kInsertBetween:
+    case InsertPlace::Between:
       return replaceText(base, anchor + anchor2, anchor + x + anchor2, true, false);
     default:
       return std::u16string(base);

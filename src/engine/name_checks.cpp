@@ -3,16 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "config/text_ids.h"
 #include "engine/text_rules.h"
 
 namespace tessaline::engine {
 namespace {
 
+namespace text = config::text;
+
 constexpr std::u16string_view kForbidden = u"\\/:*?\"<>|";
-constexpr int kTextForbidden = 126;
-constexpr int kTextTooBig = 235;
-constexpr int kTextDigits = 236;
-constexpr int kTextNotInteger = 237;
 constexpr int kMaxRandomLength = 100;
 
 enum class Reading { NotInteger, Fits, TooBig };
@@ -41,7 +40,7 @@ bool hasForbiddenCharacter(std::u16string_view text) {
 }
 
 std::u16string forbiddenMessage(const config::LanguageTable& language) {
-  std::u16string text = language.text(kTextForbidden);
+  std::u16string text = language.text(text::ForbiddenCharacters);
   for (char16_t c : kForbidden) {
     text += u' ';
     text += c;
@@ -62,14 +61,15 @@ bool checkRandomSpecs(platform::Messages& messages, const config::LanguageTable&
     if (close == std::u16string_view::npos) return true;
     const std::u16string_view n = rest.substr(0, close);
     const Reading reading = readRandomLength(n);
-    const std::u16string caption = language.text(config::kCaptionInformation);
+    const std::u16string caption = language.text(text::Information);
     if (reading == Reading::TooBig) {
-      messages.information(caption, std::u16string(n) + u" " + language.text(kTextTooBig));
+      messages.information(caption,
+                           std::u16string(n) + u" " + language.text(text::RandomDigitsTooMany));
       return false;
     }
     if (reading == Reading::NotInteger && n.size() < 3) {
-      messages.information(caption, language.text(kTextDigits) + u"(" + std::u16string(n) + u") " +
-                                        language.text(kTextNotInteger));
+      messages.information(caption, language.text(text::RandomDigits) + u"(" + std::u16string(n) +
+                                        u") " + language.text(text::NotAnInteger));
       return false;
     }
     text = rest.substr(close + 1);
@@ -80,7 +80,7 @@ bool checkNameText(platform::Messages& messages, const config::LanguageTable& la
                    std::u16string_view text, bool useSpecialStrings) {
   if (useSpecialStrings && !checkRandomSpecs(messages, language, text)) return false;
   if (hasForbiddenCharacter(text)) {
-    messages.information(language.text(config::kCaptionInformation), forbiddenMessage(language));
+    messages.information(language.text(text::Information), forbiddenMessage(language));
     return false;
   }
   return true;

@@ -32,6 +32,19 @@ class SpecialStrings {
   // length random characters of the classes the job allows; reseeds first.
   std::u16string randomText(long long length, const RenameJob& job);
 
+  // The run state, kept and put back by a run that computes names ahead.
+  struct RunCounters {
+    std::int64_t number;
+    char16_t letter;
+    std::int64_t randomSeed;
+  };
+  RunCounters runCounters() const { return {m_numberCounter, m_letterCounter, m_randomSeed}; }
+  void restoreRunCounters(const RunCounters& counters) {
+    m_numberCounter = counters.number;
+    m_letterCounter = counters.letter;
+    m_randomSeed = counters.randomSeed;
+  }
+
   std::int64_t numberCounter() const { return m_numberCounter; }
   char16_t letterCounter() const { return m_letterCounter; }
   std::int64_t randomSeed() const { return m_randomSeed; }

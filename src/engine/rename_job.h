@@ -32,10 +32,18 @@ enum class CaseKind { AllLower, AllUpper, EveryWord };
 enum class ExtensionKind { ChangeExtension, ConvertExtensionCase };
 enum class SaveContent { FoldersAndFiles, AllFilesInSubfolders, OnlySubfolders };
 
-// InsertPlace values.
-inline constexpr int kInsertBefore = 0;
-inline constexpr int kInsertBehind = 1;
-inline constexpr int kInsertBetween = 2;
+// Which names a folder edit touches; in the order of the editor's scope box.
+enum class EditScope { AllOneLayer, OnlyChecked, OnlyFolders, ThisFolder };
+// Where InsertAtString puts its text: before, behind or between the anchors;
+// in the order of the place box.
+enum class InsertPlace { Before, Behind, Between };
+
+// The scope of the scope box's item index; an index outside the box is the
+// first item.
+constexpr EditScope editScopeOfItem(int item) {
+  return item >= 0 && item <= static_cast<int>(EditScope::ThisFolder) ? static_cast<EditScope>(item)
+                                                                      : EditScope::AllOneLayer;
+}
 
 // Every input of one run (rename, preview or save), captured when the run
 // starts. The defaults are the values the editor shows at program start.
@@ -46,7 +54,7 @@ struct RenameJob {
   bool filesMode = false;
   std::vector<std::u16string> selectedFiles;
   std::u16string sampleName;
-  int editScope = 0;  // 0 one layer, 1 only checked, 2 only folders, 3 only this folder
+  EditScope editScope = EditScope::AllOneLayer;
   bool includeSubfolders = false;
   bool includeHidden = false;
   bool includeSystem = false;
@@ -99,7 +107,7 @@ struct RenameJob {
   bool insertCursorOn = false;
   std::u16string insertCursorText;  // may hold special strings
   bool insertFromEnd = false;
-  int insertPlace = kInsertBefore;
+  InsertPlace insertPlace = InsertPlace::Before;
   std::u16string insertAnchor;
   std::u16string insertAnchor2;
   std::u16string insertStringText;  // may hold special strings

@@ -29,6 +29,10 @@ FieldAccess flag(std::u16string_view name, bool RenameJob::*member) {
           u"1, 0, true or false"};
 }
 
+std::u16string rangeHint(int low, int high) {
+  return u"an integer from " + platform::decimalText(low) + u" to " + platform::decimalText(high);
+}
+
 FieldAccess integer(std::u16string_view name, int RenameJob::*member, int low, int high) {
   return {{name, RenameJobField::Type::Integer, {}},
           [member, low, high](RenameJob& job, std::u16string_view value) {
@@ -38,7 +42,7 @@ FieldAccess integer(std::u16string_view name, int RenameJob::*member, int low, i
             return true;
           },
           [member](const RenameJob& job) { return platform::decimalText(job.*member); },
-          u"an integer from " + platform::decimalText(low) + u" to " + platform::decimalText(high)};
+          rangeHint(low, high)};
 }
 
 FieldAccess text(std::u16string_view name, std::u16string RenameJob::*member) {
@@ -49,6 +53,23 @@ FieldAccess text(std::u16string_view name, std::u16string RenameJob::*member) {
           },
           [member](const RenameJob& job) { return job.*member; },
           u"any text"};
+}
+
+// An enumeration that the command line gives as its item index, 0 to high.
+template <typename Enum>
+FieldAccess itemIndex(std::u16string_view name, Enum RenameJob::*member, Enum high) {
+  const int highIndex = static_cast<int>(high);
+  return {{name, RenameJobField::Type::Integer, {}},
+          [member, highIndex](RenameJob& job, std::u16string_view value) {
+            const std::optional<std::int64_t> number = platform::parseDecimal(value);
+            if (!number || *number < 0 || *number > highIndex) return false;
+            job.*member = static_cast<Enum>(*number);
+            return true;
+          },
+          [member](const RenameJob& job) {
+            return platform::decimalText(static_cast<int>(job.*member));
+          },
+          rangeHint(0, highIndex)};
 }
 
 template <typename Enum>
@@ -79,7 +100,7 @@ std::vector<FieldAccess> makeFields() {
       text(u"TargetFolder", &J::targetFolder),
       flag(u"FilesMode", &J::filesMode),
       text(u"SampleName", &J::sampleName),
-      integer(u"EditScope", &J::editScope, 0, 3),
+      itemIndex(u"EditScope", &J::editScope, EditScope::ThisFolder),
       flag(u"IncludeSubfolders", &J::includeSubfolders),
       flag(u"IncludeHidden", &J::includeHidden),
       flag(u"IncludeSystem", &J::includeSystem),
@@ -130,7 +151,7 @@ std::vector<FieldAccess> makeFields() {
       flag(u"InsertCursorOn", &J::insertCursorOn),
       text(u"InsertCursorText", &J::insertCursorText),
       flag(u"InsertFromEnd", &J::insertFromEnd),
-      integer(u"InsertPlace", &J::insertPlace, 0, 2),
+      itemIndex(u"InsertPlace", &J::insertPlace, InsertPlace::Between),
       text(u"InsertAnchor", &J::insertAnchor),
       text(u"InsertAnchor2", &J::insertAnchor2),
       text(u"InsertStringText", &J::insertStringText),

@@ -5,10 +5,12 @@
 
 #include "config/language_table.h"
 #include "config/text_file.h"
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
 #include "platform/number_text.h"
 #include "platform/utf.h"
+#include "run/run_scope.h"
 
 namespace tessaline::exporting {
 namespace {
@@ -26,8 +28,8 @@ std::optional<std::u16string> askFileName(run::RunContext& context) {
     std::u16string name = context.saveDialog.askFileName();
     if (name.empty()) return std::nullopt;
     const bool taken = context.fs.exists(name) || context.fs.exists(name + u".txt");
-    if (!taken ||
-        context.messages.okCancel(language.text(config::kCaptionConfirmation), language.text(185)))
+    if (!taken || context.messages.okCancel(language.text(config::text::Confirmation),
+                                            language.text(config::text::FileExistsReplace)))
       return name;
   }
 }
@@ -86,12 +88,12 @@ std::u16string writeList(run::RunContext& context, const std::u16string& chosen,
   const config::LanguageTable& language = context.language;
   const std::optional<std::u16string> fallback = fallbackFile(context);
   if (fallback && context.fs.writeFile(*fallback, bytes)) {
-    context.messages.information(language.text(config::kCaptionInformation),
-                                 language.text(176) + u":" + *fallback);
+    context.messages.information(language.text(config::text::Information),
+                                 language.text(config::text::NamesSavedTo) + u":" + *fallback);
     return *fallback;
   }
   // Neither file could be written: say so rather than claim a save.
-  context.messages.information(language.text(config::kCaptionInformation),
+  context.messages.information(language.text(config::text::Information),
                                u"Filename/s could not be saved to:" + target);
   return {};
 }
@@ -99,11 +101,13 @@ std::u16string writeList(run::RunContext& context, const std::u16string& chosen,
 }  // namespace
 
 std::u16string saveNameList(run::RunContext& context, const RenameJob& job) {
+  if (context.state.busy) return {};  // a run or another save is under way
   const std::optional<std::u16string> chosen = askFileName(context);
   if (!chosen) return {};
+  const run::RunScope scope(context.state);
+  if (!scope.started()) return {};
   const std::vector<std::u16string> lines = collectLines(context, job);
   const std::u16string written = writeList(context, *chosen, lines);
-  context.state.stopRequested = false;
   if (written.empty()) return {};
   if (!context.settings.options2) context.shell.openFile(written);
   if (context.settings.options1) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/language_table.h"
+#include "config/text_ids.h"
 #include "engine/file_facts.h"
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
@@ -14,6 +15,8 @@
 // chosen items grouped by folder ("Savesomes").
 namespace tessaline::exporting {
 namespace {
+
+namespace text = config::text;
 
 using engine::RenameJob;
 using engine::SaveContent;
@@ -66,13 +69,13 @@ std::u16string timeStamp(const run::RunContext& context) {
 int headingText(SaveContent content) {
   switch (content) {
     case SaveContent::AllFilesInSubfolders:
-      return 245;
+      return text::NamesAllLayersIn;
     case SaveContent::OnlySubfolders:
-      return 247;
+      return text::SubfolderNamesIn;
     case SaveContent::FoldersAndFiles:
       break;
   }
-  return 246;
+  return text::NamesOneLayerIn;
 }
 
 // Folder listing: each folder's subfolders first, each followed at once by
@@ -188,7 +191,7 @@ std::vector<std::u16string> collectNameList(run::RunContext& context, const Rena
   std::vector<std::u16string> lines;
   if (job.editMode == engine::EditMode::Savesomes || job.targetFolder.empty()) {
     lines.push_back(timeStamp(context));
-    lines.push_back(context.language.text(248));
+    lines.push_back(context.language.text(text::SelectedFileNames));
     addSelectedItems(context, job, lines);
     return lines;
   }

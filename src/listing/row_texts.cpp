@@ -1,14 +1,13 @@
 #include "listing/row_texts.h"
 
+#include "config/text_ids.h"
 #include "engine/file_facts.h"
 #include "platform/number_text.h"
 
 namespace tessaline::listing {
 namespace {
 
-constexpr int kTextItems = 389;
-constexpr int kTextSelect = 36;
-constexpr int kTextTotal = 293;
+namespace text = config::text;
 
 }  // namespace
 
@@ -21,12 +20,12 @@ std::u16string sizeText(const FileRow& row, char16_t decimalSeparator) {
 }
 
 std::u16string itemCountText(const config::LanguageTable& language, int rows) {
-  return platform::decimalText(rows) + u" " + language.text(kTextItems);
+  return platform::decimalText(rows) + u" " + language.text(text::Items);
 }
 
 std::u16string selectionText(const config::LanguageTable& language, int count, int rows) {
-  return language.text(kTextSelect) + u" " + platform::decimalText(count) + u", " +
-         language.text(kTextTotal) + u" " + platform::decimalText(rows);
+  return language.text(text::Select) + u" " + platform::decimalText(count) + u", " +
+         language.text(text::Total) + u" " + platform::decimalText(rows);
 }
 
 }  // namespace tessaline::listing

@@ -64,6 +64,10 @@ class FileSystem {
 
   virtual PathStyle style() const = 0;
 
+  // True when stat, exists, folderExists and fileExists may run on one thread
+  // while rename runs on another (a run then computes names ahead).
+  virtual bool readsBesideRename() const { return false; }
+
   // Calls visit for each entry of folder ("." and ".." left out) in the order
   // the file system returns them, until visit returns false. Returns false
   // when the folder cannot be read.

@@ -366,6 +366,9 @@ void MemoryFileSystem::setSystem(std::u16string_view path, bool system) {
 void MemoryFileSystem::failRename(std::u16string_view from) {
   m_failRename.insert(pathKey(from));
 }
+void MemoryFileSystem::failRenameTo(std::u16string_view to) {
+  m_failRenameTo.emplace(to);
+}
 void MemoryFileSystem::failEnumerate(std::u16string_view folder) {
   m_failEnumerate.insert(pathKey(folder));
 }
@@ -436,6 +439,7 @@ RenameStatus MemoryFileSystem::rename(std::u16string_view from, std::u16string_v
   for (const Node* up = parent; up; up = up->parent) {
     if (up == node) return RenameStatus::Failed;  // a folder cannot move into itself
   }
+  if (m_failRenameTo.contains(to)) return RenameStatus::Failed;
   if (parent == node->parent) {
     parent->renameChild(*node, target->back(), std::move(key));
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ class MemoryFileSystem : public FileSystem {
   void failEnumerate(std::u16string_view folder);
   void failWrite(std::u16string_view path);
   void failStat(std::u16string_view path);
+  // A rename onto exactly this path (as written, case included) fails, once
+  // the source was found and the target was free: the step of a rename that
+  // would have given an item this name.
+  void failRenameTo(std::u16string_view to);
 
   // Makes a rename that changes only the case of a name fail with
   // TargetExists, as renameat2(RENAME_NOREPLACE) does on a case-insensitive
@@ -92,6 +97,7 @@ class MemoryFileSystem : public FileSystem {
   bool m_caseSensitive;
   std::unique_ptr<Node> m_root;
   std::set<std::u16string> m_failRename, m_failEnumerate, m_failWrite, m_failStat;
+  std::set<std::u16string, std::less<>> m_failRenameTo;  // exact paths, case included
   int m_renameCalls = 0;
   mutable int m_enumerateCalls = 0;
   bool m_refuseCaseOnly = false;

@@ -18,6 +18,13 @@ constexpr bool isSeparator(PathStyle style, char16_t c) {
   return style == PathStyle::Windows ? (c == u'\\' || c == u':') : c == u'/';
 }
 
+// True for a path that names its place from the root: "/..." on Posix,
+// "C:\..." on Windows.
+constexpr bool isAbsolutePath(PathStyle style, std::u16string_view path) {
+  if (style == PathStyle::Posix) return path.starts_with(u'/');
+  return path.size() >= 3 && path[1] == u':' && path[2] == u'\\';
+}
+
 // Index of the last separator in path, or npos.
 constexpr std::size_t lastSeparator(PathStyle style, std::u16string_view path) {
   for (std::size_t i = path.size(); i > 0; --i) {

@@ -15,6 +15,7 @@ class PosixFileSystem : public FileSystem {
   PosixFileSystem(const PosixFileSystem&) = delete;
   PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
+  bool readsBesideRename() const override { return true; }
   PathStyle style() const override { return PathStyle::Posix; }
   bool enumerate(std::u16string_view folder, const Visitor& visit,
                  EntryDetail detail = EntryDetail::Full) const override;

@@ -1,8 +1,11 @@
+#include <csignal>
+
 #include "platform/posix_file_system.h"
 #include "platform/posix_folder_lock.h"
 #include "platform/posix_locale.h"
 #include "platform/posix_process_environment.h"
 #include "platform/system_services.h"
+#include "platform/utf.h"
 
 namespace tessaline::platform {
 
@@ -16,6 +19,17 @@ SystemServices makeSystemServices() {
     return std::make_unique<PosixFolderLock>(lockFile);
   };
   return services;
+}
+
+std::vector<std::u16string> commandLineArguments(int argc, char** argv) {
+  std::vector<std::u16string> arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments.push_back(fromUtf8(argv[i]));
+  return arguments;
+}
+
+void keepRunningOnClosedPipes() {
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace tessaline::platform

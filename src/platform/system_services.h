@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -25,5 +26,13 @@ struct SystemServices {
 };
 
 SystemServices makeSystemServices();
+
+// The program's arguments after its name, as main() received them, decoded
+// the way the system writes them.
+std::vector<std::u16string> commandLineArguments(int argc, char** argv);
+
+// Makes a write to a pipe whose reader went away (tessaline-cli ... | head -1)
+// fail instead of ending the process, on systems that would end it.
+void keepRunningOnClosedPipes();
 
 }  // namespace tessaline::platform

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "config/text_ids.h"
+
 namespace tessaline::run {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr std::u16string_view kRunStops =
     u"), so the run stops here. What was renamed so far can be undone.";
 
 void tellUnwritable(RunContext& context, std::u16string_view consequence) {
-  context.messages.information(context.language.text(config::kCaptionInformation),
+  context.messages.information(context.language.text(config::text::Information),
                                std::u16string(kCannotWrite) + context.journal.unwritablePath() +
                                    std::u16string(consequence));
 }

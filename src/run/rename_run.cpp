@@ -3,18 +3,17 @@
 #include <string_view>
 #include <vector>
 
+#include "config/text_ids.h"
 #include "platform/number_text.h"
 #include "run/journal_claim.h"
+#include "run/run_scope.h"
 #include "run/run_walker.h"
 
 namespace tessaline::run {
 namespace {
 
-constexpr int kTextNothingChanged = 129;
-constexpr int kTextRenamedSuccessfully = 291;
-constexpr int kTextFailed = 292;
-constexpr int kTextNothingToEdit = 174;
-constexpr int kTextPreviewLimit = 175;
+namespace text = config::text;
+
 constexpr int kJournalDelayMs = 3000;
 constexpr std::size_t kProgressAbove = 5;
 
@@ -26,9 +25,9 @@ void runPreview(RunContext& context, RunWalker& walker) {
   walker.walk();
   context.preview.setMaximized(context.settings.previewMax);
   if (context.preview.rowCount() == 0) {
-    context.preview.addNoteRow(context.language.text(kTextNothingToEdit));
+    context.preview.addNoteRow(context.language.text(text::NothingToEdit));
   } else if (state.stopRequested) {
-    context.preview.addNoteRow(context.language.text(kTextPreviewLimit));
+    context.preview.addNoteRow(context.language.text(text::PreviewLimit));
   }
   context.host.setBusy(false);
 }
@@ -40,7 +39,7 @@ bool usesProgressWindow(const RunContext& context, const engine::RenameJob& job)
 
 void walkInProgressWindow(RunContext& context, RunWalker& walker) {
   if (!context.state.directEdit) context.host.hideEditor();
-  context.state.insideProgress = true;
+  const FlagScope inside(context.state.insideProgress);
   context.progress.runModal([&context, &walker] {
     if (!context.state.directEdit) {
       context.progress.setPosition(0);
@@ -48,7 +47,6 @@ void walkInProgressWindow(RunContext& context, RunWalker& walker) {
     }
     walker.walk();
   });
-  context.state.insideProgress = false;
 }
 
 void finishRun(RunContext& context, const engine::RenameJob& job, const RunWalker& walker) {
@@ -57,8 +55,8 @@ void finishRun(RunContext& context, const engine::RenameJob& job, const RunWalke
     // run, still need writing.
     if (context.journal.pendingCount() > 0) context.host.scheduleJournalWrite(kJournalDelayMs);
     context.host.showEditor();
-    context.messages.information(context.language.text(config::kCaptionInformation),
-                                 context.language.text(kTextNothingChanged));
+    context.messages.information(context.language.text(text::Information),
+                                 context.language.text(text::NothingChanged));
     return;
   }
   if (context.settings.options1) {
@@ -81,15 +79,16 @@ void runReal(RunContext& context, const engine::RenameJob& job, RunWalker& walke
   }
   // A journal write that comes due while the run walks would split the run's
   // pairs between two journals; it waits for the run's end.
-  context.state.runActive = true;
-  if (usesProgressWindow(context, job)) {
-    walkInProgressWindow(context, walker);
-  } else {
-    context.host.setBusy(true);
-    walker.walk();
-    context.host.setBusy(false);
+  {
+    const FlagScope active(context.state.runActive);
+    if (usesProgressWindow(context, job)) {
+      walkInProgressWindow(context, walker);
+    } else {
+      context.host.setBusy(true);
+      walker.walk();
+      context.host.setBusy(false);
+    }
   }
-  context.state.runActive = false;
   context.pump.processPendingEvents();
   finishRun(context, job, walker);
 }
@@ -97,6 +96,8 @@ void runReal(RunContext& context, const engine::RenameJob& job, RunWalker& walke
 }  // namespace
 
 void startRun(RunContext& context, const engine::RenameJob& job) {
+  const RunScope scope(context.state);
+  if (!scope.started()) return;
   context.engine.specials().resetCounters(job);
   RunWalker walker(context, job);
   if (context.state.previewMode) {
@@ -104,8 +105,6 @@ void startRun(RunContext& context, const engine::RenameJob& job) {
   } else {
     runReal(context, job, walker);
   }
-  context.state.stopRequested = false;
-  context.state.previewMode = false;
 }
 
 void writeJournal(RunContext& context, engine::EditMode mode) {
@@ -116,8 +115,8 @@ void writeJournal(RunContext& context, engine::EditMode mode) {
 
 std::u16string countsText(const config::LanguageTable& language, std::int64_t renamed,
                           std::int64_t failed) {
-  return platform::decimalText(renamed) + u" " + language.text(kTextRenamedSuccessfully) +
-         platform::decimalText(failed) + u" " + language.text(kTextFailed);
+  return platform::decimalText(renamed) + u" " + language.text(text::RenamedSuccessfully) +
+         platform::decimalText(failed) + u" " + language.text(text::Failed);
 }
 
 void updateNewNamesAfterRun(config::NewNameList& newNames, const engine::RenameJob& job,

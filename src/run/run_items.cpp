@@ -1,5 +1,6 @@
 // The processing of one item of a rename run: its new name, then its
 // preview row or its rename.
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "run/item_rename.h"
 #include "run/journal_claim.h"
@@ -8,9 +9,7 @@
 namespace tessaline::run {
 namespace {
 
-constexpr int kTextEmptyName = 284;
-constexpr int kTextRenameFailed = 399;
-constexpr int kTextTo = 400;
+namespace text = config::text;
 
 using platform::RenameStatus;
 
@@ -33,18 +32,26 @@ void RunWalker::processItem(std::u16string_view path, int row, ItemKind kind) {
   const engine::ItemResult result =
       kind == ItemKind::Unknown ? names.computeNewName(m_job, path)
                                 : names.computeNewName(m_job, path, kind == ItemKind::Folder);
+  if (applyName(path, row, result, std::nullopt)) names.specials().advanceCounters(m_job);
+}
+
+// Acts on the item's new name: its preview row or its rename. finish is the
+// name finished already, if it is. True when the item took a new name (the
+// counters of the special strings then advance).
+bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemResult& result,
+                          std::optional<engine::FinishResult> finish) {
   switch (result.kind) {
     case engine::ItemResult::Kind::EmptyName:
       m_context.messages.information(
-          m_context.language.text(config::kCaptionInformation),
-          m_context.language.text(kTextEmptyName) + u" - '" + std::u16string(path) + u"'");
+          m_context.language.text(text::Information),
+          m_context.language.text(text::NewNameEmpty) + u" - '" + std::u16string(path) + u"'");
       ++m_context.state.failedCount;
-      return;
+      return false;
     case engine::ItemResult::Kind::Unchanged:
       itemUnchanged(path);
-      return;
+      return false;
     case engine::ItemResult::Kind::Skipped:
-      return;
+      return false;
     case engine::ItemResult::Kind::NewName:
       break;
   }
@@ -54,49 +61,52 @@ void RunWalker::processItem(std::u16string_view path, int row, ItemKind kind) {
   // once against the names the run will find by the item's turn, which
   // comes to the same name.
   const bool preview = m_context.state.previewMode;
-  engine::FinishResult finish =
-      preview
-          ? names.finishName(m_previewNames, path, folder, result.base, result.ext)
-          : names.finishName(path, folder, result.base, result.ext, engine::Numbering::AssumeFree);
-  if (finish.unchanged) {
-    itemUnchanged(path);
-  } else if (!finish.finished) {
-    itemRejected(path);
-  } else if (preview) {
-    applyPreview(path, result, finish);
-  } else {
-    applyReal(path, folder, row, result, std::move(finish));
+  engine::NameEngine& names = m_context.engine;
+  if (!finish) {
+    finish = preview ? names.finishName(m_previewNames, path, folder, result.base, result.ext)
+                     : names.finishName(path, folder, result.base, result.ext,
+                                        engine::Numbering::AssumeFree);
   }
+  if (finish->unchanged) {
+    itemUnchanged(path);
+    return false;
+  }
+  if (!finish->finished) {
+    itemRejected(path);
+    return false;
+  }
+  if (preview) return applyPreview(path, result, *finish);
+  return applyReal(path, folder, row, result, std::move(*finish));
 }
 
 // The item's row, or the failure the run will meet: the item is gone by its
 // turn, or its paths hold a line break.
-void RunWalker::applyPreview(std::u16string_view path, const engine::ItemResult& result,
+bool RunWalker::applyPreview(std::u16string_view path, const engine::ItemResult& result,
                              const engine::FinishResult& finish) {
   RunState& state = m_context.state;
   if (state.previewCount >= m_context.settings.prenum) {
     state.stopRequested = true;
-    return;
+    return false;
   }
   ++state.previewCount;
   const std::u16string_view oldName = engine::fileNameOf(m_style, path);
   if (!m_previewNames.exists(path) || holdsLineBreak(path) || holdsLineBreak(finish.newPath)) {
     // The run's notice names the new name it tried first.
     const config::LanguageTable& language = m_context.language;
-    m_context.preview.addNoteRow(language.text(kTextRenameFailed) + u" '" +
-                                 std::u16string(oldName) + u"' " + language.text(kTextTo) + u" '" +
+    m_context.preview.addNoteRow(language.text(text::RenameFailed) + u" '" +
+                                 std::u16string(oldName) + u"' " + language.text(text::To) + u" '" +
                                  finish.cleanBase + result.ext + u"'");
     ++state.failedCount;
-    return;
+    return false;
   }
   m_context.preview.addItemRow(oldName,
                                m_job.includeSubfolders ? finish.newPath : finish.newFileName);
   m_previewNames.planRename(path, finish.newPath);
   noteRename(path, finish.newPath);
-  m_context.engine.specials().advanceCounters(m_job);
+  return true;
 }
 
-void RunWalker::applyReal(std::u16string_view path, std::u16string_view folder, int row,
+bool RunWalker::applyReal(std::u16string_view path, std::u16string_view folder, int row,
                           const engine::ItemResult& result, engine::FinishResult finish) {
   RenameStatus status = renameRecorded(path, finish.newPath);
   if (status == RenameStatus::TargetExists) {
@@ -105,18 +115,19 @@ void RunWalker::applyReal(std::u16string_view path, std::u16string_view folder, 
         m_context.engine.finishName(path, folder, result.base, result.ext);
     if (!numbered.finished) {
       itemRejected(path);
-      return;
+      return false;
     }
     if (numbered.newPath != finish.newPath) {
       finish = std::move(numbered);
       status = renameRecorded(path, finish.newPath);
     }
   }
-  if (status == RenameStatus::Renamed) {
-    itemRenamed(path, row, finish);
-  } else {
+  if (status != RenameStatus::Renamed) {
     itemFailed(path, finish.newFileName);
+    return false;
   }
+  itemRenamed(path, row, finish);
+  return true;
 }
 
 // Records the pair before the rename, so that a program killed at any moment
@@ -154,7 +165,6 @@ void RunWalker::itemRenamed(std::u16string_view path, int row, const engine::Fin
   } else if (row >= 0) {
     c.list.setCaption(row, m_job.targetFolder.empty() ? finish.newPath : finish.newFileName);
   }
-  c.engine.specials().advanceCounters(m_job);
   ++c.state.renamedCount;
   ++c.state.renamedFilesTotal;
 }

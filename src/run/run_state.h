@@ -22,6 +22,9 @@ struct RunState {
   std::int64_t renamedFilesTotal = 0;  // kept between starts ("Totalfiles")
   bool insideProgress = false;         // the walk runs in the progress window
   bool runActive = false;              // a rename run is walking; journal writes wait
+  // A run, preview, undo or export is under way (see RunScope); the hosts
+  // check it before they set previewMode for another.
+  bool busy = false;
 };
 
 }  // namespace tessaline::run

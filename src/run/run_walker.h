@@ -70,9 +70,11 @@ class RunWalker {
 
   // Items (run_items.cpp).
   void processItem(std::u16string_view path, int row, ItemKind kind);
-  void applyPreview(std::u16string_view path, const engine::ItemResult& result,
+  bool applyName(std::u16string_view path, int row, const engine::ItemResult& result,
+                 std::optional<engine::FinishResult> finish);
+  bool applyPreview(std::u16string_view path, const engine::ItemResult& result,
                     const engine::FinishResult& finish);
-  void applyReal(std::u16string_view path, std::u16string_view folder, int row,
+  bool applyReal(std::u16string_view path, std::u16string_view folder, int row,
                  const engine::ItemResult& result, engine::FinishResult finish);
   platform::RenameStatus renameRecorded(std::u16string_view path, std::u16string_view newPath);
   void itemRenamed(std::u16string_view path, int row, const engine::FinishResult& finish);

@@ -6,14 +6,15 @@
 #include "engine/text_rules.h"
 #include "platform/name_sort.h"
 #include "platform/number_text.h"
+#include "run/names_ahead.h"
 #include "run/run_walker.h"
 
 namespace tessaline::run {
 namespace {
 
-constexpr int kScopeOnlyChecked = 1;
-constexpr int kScopeOnlyFolders = 2;
-constexpr int kScopeThisFolder = 3;
+// A smaller batch is named on the run's own thread: a second one would cost
+// more than it saves.
+constexpr std::size_t kConcurrentBatch = 64;
 
 // Folders too deep to be read that one message names; the rest are counted.
 constexpr std::size_t kUnreadableNamed = 5;
@@ -120,8 +121,8 @@ void RunWalker::stepRow() {
 }
 
 void RunWalker::listWalk() {
-  const bool checkedScope =
-      m_job.editScope == kScopeOnlyChecked || m_job.editScope == kScopeOnlyFolders;
+  const bool checkedScope = m_job.editScope == engine::EditScope::OnlyChecked ||
+                            m_job.editScope == engine::EditScope::OnlyFolders;
   if (m_job.targetFolder.empty()) {
     listWalkPaths();
   } else if (checkedScope && m_context.list.hasCheckBoxes()) {
@@ -164,7 +165,7 @@ void RunWalker::listWalkPaths() {
 // contents are walked (with IncludeSubfolders) before the folder itself.
 void RunWalker::listWalkChecked() {
   FileListView& list = m_context.list;
-  const bool wantFolders = m_job.editScope == kScopeOnlyFolders;
+  const bool wantFolders = m_job.editScope == engine::EditScope::OnlyFolders;
   const int rows = list.rowCount();
   for (int row = 0; row < rows && !m_context.state.stopRequested; ++row) {
     stepRow();
@@ -227,7 +228,7 @@ void RunWalker::walkSelectedFiles() {
 
 void RunWalker::folderWalk(std::u16string_view folder) {
   if (m_job.targetFolder.empty()) return walkSelectedFiles();
-  if (m_job.editScope == kScopeThisFolder) return walkTargetFolderItself();
+  if (m_job.editScope == engine::EditScope::ThisFolder) return walkTargetFolderItself();
   Batch batch;
   batch.folder = withSeparator(folder, platform::separatorOf(m_style));
   const Relation here = m_dataGuard.relationOf(batch.folder);
@@ -245,7 +246,7 @@ void RunWalker::folderWalk(std::u16string_view folder) {
       }
     }
   }
-  if (m_job.editScope != kScopeOnlyFolders) {
+  if (m_job.editScope != engine::EditScope::OnlyFolders) {
     std::erase_if(batch.entries, [](const Batch::Entry& e) { return e.kind == ItemKind::Folder; });
   } else if (here == Relation::Holds) {
     // The folder on the way to the data folder was walked; it keeps its name.
@@ -273,7 +274,7 @@ void RunWalker::walkTargetFolderItself() {
 // filter allow) and its subfolders. In a folder that holds the data folder,
 // the data folder is left out.
 bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
-  const bool wantFiles = m_job.editScope != kScopeOnlyFolders;
+  const bool wantFiles = m_job.editScope != engine::EditScope::OnlyFolders;
   const bool keepFolders = m_job.includeSubfolders || !wantFiles;
   const RunState& state = m_context.state;
   return m_context.fs.enumerate(
@@ -318,14 +319,30 @@ void RunWalker::startBatch(std::size_t items) {
   }
 }
 
+// A real run computes the names ahead of the renames (on a second thread
+// where the file system allows); a preview plans each name against the
+// names the earlier rows leave, one by one.
 void RunWalker::processBatch(const Batch& batch) {
   startBatch(batch.entries.size());
   std::u16string path;
+  if (m_context.state.previewMode) {
+    for (const Batch::Entry& entry : batch.entries) {
+      m_context.pump.processPendingEvents();
+      if (m_context.state.stopRequested) return;
+      path.assign(batch.folder).append(entry.name);
+      processItem(path, -1, entry.kind);
+    }
+    return;
+  }
+  const bool concurrent =
+      m_context.fs.readsBesideRename() && batch.entries.size() >= kConcurrentBatch;
+  NamesAhead ahead(m_context.engine, m_job, m_style, batch, concurrent);
   for (const Batch::Entry& entry : batch.entries) {
     m_context.pump.processPendingEvents();
     if (m_context.state.stopRequested) return;
     path.assign(batch.folder).append(entry.name);
-    processItem(path, -1, entry.kind);
+    AheadName name = ahead.take();
+    ahead.settle(applyName(path, -1, name.result, std::move(name.finish)));
   }
 }
 

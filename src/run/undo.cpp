@@ -6,19 +6,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "platform/number_text.h"
 #include "platform/utf.h"
 #include "run/item_rename.h"
 #include "run/journal_claim.h"
 #include "run/rename_run.h"
+#include "run/run_scope.h"
 
 namespace tessaline::run {
 namespace {
 
-constexpr int kTextUndo = 6;  // the Undo button's caption
-constexpr int kTextUndoQuestion = 29;
-constexpr int kTextUndoCompleted = 30;
+namespace text = config::text;
+
 constexpr std::size_t kProgressFromLines = 61;
 constexpr int kStatusPanel = 1;
 
@@ -138,41 +139,38 @@ class Undoer {
 
 std::u16string statusText(const RunContext& context, const UndoOutcome& outcome) {
   const config::LanguageTable& language = context.language;
-  if (outcome.failed == 0 && !outcome.cancelled) return language.text(kTextUndoCompleted);
+  if (outcome.failed == 0 && !outcome.cancelled) return language.text(text::UndoCompleted);
   return countsText(language, outcome.restored, outcome.failed);
 }
 
 }  // namespace
 
 UndoOutcome undoLastRun(RunContext& context, bool ask) {
+  const RunScope scope(context.state);
+  if (!scope.started()) return {};
   const JournalClaim claim(context, JournalClaim::Use::Undo);
-  if (!claim.owned()) {
-    context.state.stopRequested = false;
-    return {.cancelled = claim.status() == JournalClaim::Status::Cancelled};
-  }
+  if (!claim.owned()) return {.cancelled = claim.status() == JournalClaim::Status::Cancelled};
   // Pairs still waiting for the journal timer belong to the last run.
   if (context.journal.pendingCount() > 0) context.journal.writeJournal();
   std::optional<std::vector<std::u16string>> lines = context.journal.readLines();
   if (!lines) return {.noJournal = true};
   const config::LanguageTable& language = context.language;
-  if (ask && !context.messages.yesNo(
-                 language.text(kTextUndo) + u" " + language.text(config::kCaptionConfirmation),
-                 language.text(kTextUndoQuestion))) {
+  if (ask &&
+      !context.messages.yesNo(language.text(text::Undo) + u" " + language.text(text::Confirmation),
+                              language.text(text::UndoQuestion))) {
     return {};
   }
   UndoOutcome outcome;
   outcome.ran = true;
   Undoer undoer(context, *lines);
   if (lines->size() >= kProgressFromLines) {
-    context.state.insideProgress = true;
+    const FlagScope inside(context.state.insideProgress);
     context.progress.runModal([&undoer, &outcome] { undoer.run(outcome); });
-    context.state.insideProgress = false;
   } else {
     undoer.run(outcome);
   }
   if (!context.settings.options3) context.list.clear();
   if (context.settings.endsound) context.shell.playSound(context.endSoundPath);
-  context.state.stopRequested = false;
   context.list.refresh();
   context.host.setStatus(kStatusPanel, statusText(context, outcome));
   return outcome;

@@ -8,6 +8,8 @@
 namespace tessaline::browse {
 namespace {
 
+using engine::EditScope;
+
 using engine::EditMode;
 using platform::MemoryFileSystem;
 using platform::PathStyle;
@@ -127,21 +129,21 @@ TEST(PrepareEdit, FolderModeWithUncheckedRowsEditsOnlyTheCheckedOnes) {
   EXPECT_EQ(start.targetFolder, u"/t/");
   EXPECT_EQ(start.folderBoxText, u"/t");
   EXPECT_TRUE(start.scopeSwitched);
-  EXPECT_EQ(start.editScope, 1);
+  EXPECT_EQ(start.editScope, EditScope::OnlyChecked);
   EXPECT_EQ(start.sampleName, u"/t/b.txt");  // the first checked file
 }
 
 TEST(PrepareEdit, FolderModeTakesTheSelectedRowThatFitsTheScope) {
   struct Row {
     const char* name;
-    int scope;
+    EditScope scope;
     std::u16string_view selected;
     std::u16string_view want;
   };
   const Row rows[] = {
-      {"a folder for the folders' scope", 2, u"Sub", u"/t/Sub"},
-      {"a file for one layer", 0, u"c.txt", u"/t/c.txt"},
-      {"a folder does not fit one layer", 0, u"Sub", u"/t/a.txt"},
+      {"a folder for the folders' scope", EditScope::OnlyFolders, u"Sub", u"/t/Sub"},
+      {"a file for one layer", EditScope::AllOneLayer, u"c.txt", u"/t/c.txt"},
+      {"a folder does not fit one layer", EditScope::AllOneLayer, u"Sub", u"/t/a.txt"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -149,7 +151,7 @@ TEST(PrepareEdit, FolderModeTakesTheSelectedRowThatFitsTheScope) {
     for (const char16_t* name : {u"Sub", u"a.txt", u"c.txt"})
       world.show(rowOf(name, true, name == row.selected));
     EditStartInput input = folderInput();
-    input.scopeBoxItem = row.scope;
+    input.scopeBoxItem = static_cast<int>(row.scope);
     const EditStart start = world.start(input);
     EXPECT_EQ(start.sampleName, row.want);
     EXPECT_EQ(start.editScope, row.scope);

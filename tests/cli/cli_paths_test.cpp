@@ -9,6 +9,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
+#include "platform/system_services.h"
 #include "support/temp_dir.h"
 #include "support/test_text.h"
 
@@ -133,6 +134,13 @@ TEST_F(CliPathsTest, TakesEachItemOnceAndFindsItemsOfARenamedFolder) {
 }
 
 TEST(AbsoluteItemPath, WritesEachItemOneWay) {
+  const platform::SystemServices system = platform::makeSystemServices();
+  const auto item = [&system](std::u16string_view path) {
+    return cli::absoluteItemPath(path, *system.environment, platform::PathStyle::Posix);
+  };
+  const auto folder = [&system](std::u16string_view path) {
+    return cli::absoluteFolderPath(path, *system.environment, platform::PathStyle::Posix);
+  };
   struct Row {
     std::u16string_view given, want;
   };
@@ -143,11 +151,35 @@ TEST(AbsoluteItemPath, WritesEachItemOneWay) {
       {u"/a/../b", u"/a/../b"},  // only the system knows where ".." leads past a link
   };
   for (const Row& row : rows)
-    EXPECT_EQ(cli::absoluteItemPath(row.given), row.want) << utf8(row.given);
-  EXPECT_EQ(cli::absoluteFolderPath(u"/a//b/./"), u"/a/b/");
-  const std::u16string here = cli::absoluteFolderPath(u".");
+    EXPECT_EQ(item(row.given), row.want) << utf8(row.given);
+  EXPECT_EQ(folder(u"/a//b/./"), u"/a/b/");
+  const std::u16string here = folder(u".");
   EXPECT_TRUE(here.starts_with(u"/") && here.ends_with(u"/")) << utf8(here);
-  EXPECT_EQ(cli::absoluteItemPath(u"./x//y/"), here + u"x/y");
+  EXPECT_EQ(item(u"./x//y/"), here + u"x/y");
+}
+
+// The current folder and the way paths are written come from the ports, so
+// the same rules hold for a system that writes paths with drives.
+TEST(AbsoluteItemPath, FollowsTheEnvironmentAndThePathStyle) {
+  struct Row {
+    platform::PathStyle style;
+    std::u16string_view current, given, wantItem, wantFolder;
+  };
+  const Row rows[] = {
+      {platform::PathStyle::Posix, u"/home/u/", u"x//y/.", u"/home/u/x/y", u"/home/u/x/y/"},
+      {platform::PathStyle::Posix, u"/home/u/", u"/z", u"/z", u"/z/"},
+      {platform::PathStyle::Windows, u"C:\\work\\", u"a\\.\\b", u"C:\\work\\a\\b",
+       u"C:\\work\\a\\b\\"},
+      {platform::PathStyle::Windows, u"C:\\work\\", u"D:\\x\\\\y\\", u"D:\\x\\y", u"D:\\x\\y\\"},
+      {platform::PathStyle::Windows, u"C:\\work\\", u"D:\\", u"D:\\", u"D:\\"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(utf8(row.given));
+    platform::FixedEnvironment environment;
+    environment.current = row.current;
+    EXPECT_EQ(cli::absoluteItemPath(row.given, environment, row.style), row.wantItem);
+    EXPECT_EQ(cli::absoluteFolderPath(row.given, environment, row.style), row.wantFolder);
+  }
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST(RenameCommand, ConfirmationSummariesReadAsBuilt) {
          j.editMode = EditMode::Addnewnum;
          j.insertKind = engine::InsertKind::InsertAtString;
          j.insertAnchor = u"ab";
-         j.insertPlace = engine::kInsertBehind;
+         j.insertPlace = engine::InsertPlace::Behind;
          j.insertStringText = u"x";
        },
        u"It will insert 'x' to the position \nBEHIND existing string of 'ab',\n" + scope},
@@ -279,7 +279,7 @@ TEST(ScopeText, NamesTheScopeBoxAndSubfolderCaptions) {
   CommandWorld world;
   EXPECT_EQ(scopeText(world.context, world.job), kOneLayer);
 
-  world.job.editScope = 2;
+  world.job.editScope = engine::EditScope::OnlyFolders;
   world.job.includeSubfolders = true;
   world.world.state.previewMode = true;
   EXPECT_EQ(scopeText(world.context, world.job),
@@ -446,7 +446,7 @@ TEST(RenameCommand, RefusesIncompleteInputWithNoticeAndFocus) {
        [](RenameJob& j) {
          j.editMode = EditMode::Addnewnum;
          j.insertKind = engine::InsertKind::InsertAtString;
-         j.insertPlace = engine::kInsertBetween;
+         j.insertPlace = engine::InsertPlace::Between;
          j.insertAnchor = u"a";
          j.insertStringText = u"x";
        },
@@ -483,7 +483,7 @@ TEST(RenameCommand, RefusesIncompleteInputWithNoticeAndFocus) {
       {"extension of folder names",
        [](RenameJob& j) {
          j.editMode = EditMode::Changexten;
-         j.editScope = 2;
+         j.editScope = engine::EditScope::OnlyFolders;
          j.newExtension = u"png";
        },
        {u"folder or subfolder name have no extension."},
@@ -491,7 +491,7 @@ TEST(RenameCommand, RefusesIncompleteInputWithNoticeAndFocus) {
       {"extension of this folder's name",
        [](RenameJob& j) {
          j.editMode = EditMode::Changexten;
-         j.editScope = 3;
+         j.editScope = engine::EditScope::ThisFolder;
          j.extensionKind = engine::ExtensionKind::ConvertExtensionCase;
        },
        {u"folder or subfolder name have no extension."},

@@ -13,6 +13,8 @@ namespace tessaline::command {
 using namespace run;
 namespace {
 
+using engine::EditScope;
+
 using engine::EditMode;
 using platform::MemoryFileSystem;
 using platform::PathStyle;
@@ -86,7 +88,7 @@ struct SampleWorld {
 TEST(ChooseSampleName, FindsASampleForEachScope) {
   struct Row {
     const char* name;
-    int scope;
+    EditScope scope;
     EditMode mode;
     bool includeSubfolders;
     std::vector<std::u16string_view> files;  // under C:\A\ ; a trailing "\" makes a folder
@@ -94,44 +96,56 @@ TEST(ChooseSampleName, FindsASampleForEachScope) {
     std::u16string_view message;
   };
   const Row rows[] = {
-      {"one layer", 0, EditMode::Removpart, false, {u"S\\", u"x.txt"}, u"C:\\A\\x.txt", u""},
+      {"one layer",
+       EditScope::AllOneLayer,
+       EditMode::Removpart,
+       false,
+       {u"S\\", u"x.txt"},
+       u"C:\\A\\x.txt",
+       u""},
       {"one layer without files",
-       0,
+       EditScope::AllOneLayer,
        EditMode::Removpart,
        true,
        {u"S\\s.txt"},
        u"",
        u"There is no file (one layer) now!"},
       {"save without files, subfolders left out",
-       0,
+       EditScope::AllOneLayer,
        EditMode::Savealls,
        false,
        {u"S\\s.txt"},
        u"",
        u""},
       {"save takes the first subfolder's file",
-       0,
+       EditScope::AllOneLayer,
        EditMode::Savealls,
        true,
        {u"S\\s.txt", u"T\\t.txt"},
        u"C:\\A\\S\\s.txt",
        u""},
       {"save of an empty tree",
-       0,
+       EditScope::AllOneLayer,
        EditMode::Savealls,
        true,
        {u"S\\"},
        u"",
        u"There is no file and subfolder now!"},
-      {"folders", 2, EditMode::Changnew, false, {u"x.txt", u"S\\"}, u"C:\\A\\S", u""},
+      {"folders",
+       EditScope::OnlyFolders,
+       EditMode::Changnew,
+       false,
+       {u"x.txt", u"S\\"},
+       u"C:\\A\\S",
+       u""},
       {"folders without one",
-       2,
+       EditScope::OnlyFolders,
        EditMode::Changnew,
        false,
        {u"x.txt"},
        u"",
        u"There is no subfolder now!"},
-      {"this folder", 3, EditMode::Changnew, false, {}, u"C:\\A\\", u""},
+      {"this folder", EditScope::ThisFolder, EditMode::Changnew, false, {}, u"C:\\A\\", u""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -158,7 +172,7 @@ TEST(ChooseSampleName, FindsASampleForEachScope) {
 
 TEST(ChooseSampleName, ThisFolderGoneIsTold) {
   SampleWorld world;
-  world.job.editScope = 3;
+  world.job.editScope = EditScope::ThisFolder;
   world.job.targetFolder = u"C:\\Gone\\";
   const SampleChoice choice = chooseSample(world.context, world.job);
   EXPECT_EQ(choice.name, u"");
@@ -207,7 +221,7 @@ TEST(ChooseSampleName, CheckedRowsGiveTheSample) {
     world.fs.addFolder(u"C:\\A\\F3");
     world.world.list.rows = row.rows;
     world.world.list.checkBoxes = row.checkBoxes;
-    world.job.editScope = 1;
+    world.job.editScope = EditScope::OnlyChecked;
     world.job.includeSubfolders = row.includeSubfolders;
     const SampleChoice choice = chooseSample(world.context, world.job);
     EXPECT_EQ(choice.name, row.want);

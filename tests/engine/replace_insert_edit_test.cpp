@@ -192,25 +192,25 @@ TEST(InsertEdit, InsertsAtStrings) {
                   u"banana", u"b_an_an_a"},
                  {"behind",
                   [](RenameJob& j) {
-                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = kInsertBehind;
+                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = InsertPlace::Behind;
                     j.insertAnchor = u"an", j.insertStringText = u"_";
                   },
                   u"banana", u"ban_an_a"},
                  {"between",
                   [](RenameJob& j) {
-                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = kInsertBetween;
+                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = InsertPlace::Between;
                     j.insertAnchor = u"a", j.insertAnchor2 = u"n", j.insertStringText = u"_";
                   },
                   u"banana", u"ba_na_na"},
                  {"between, first anchor empty",
                   [](RenameJob& j) {
-                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = kInsertBetween;
+                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = InsertPlace::Between;
                     j.insertAnchor2 = u"n", j.insertStringText = u"_";
                   },
                   u"banana", u"ba_na_na"},
                  {"between, both empty",
                   [](RenameJob& j) {
-                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = kInsertBetween;
+                    j.insertKind = InsertKind::InsertAtString, j.insertPlace = InsertPlace::Between;
                     j.insertStringText = u"_";
                   },
                   u"banana", u"banana"},

@@ -65,7 +65,7 @@ engine::RenameJob with(engine::RenameJob job, const std::function<void(engine::R
 std::vector<Scenario> collisionScenarios() {
   const auto hidden = [](engine::RenameJob& j) { j.includeHidden = true; };
   const auto folders = [](engine::RenameJob& j) {
-    j.editScope = 2;
+    j.editScope = engine::EditScope::OnlyFolders;
     j.includeSubfolders = true;
   };
   engine::RenameJob headDot;
@@ -101,6 +101,29 @@ std::vector<Scenario> collisionScenarios() {
   };
 }
 
+// A folder big enough for the run to compute names ahead of its renames,
+// with running numbers in the names: one name taken (numbered), one refused
+// (too long) and one that fails (a line break the journal cannot hold) in
+// the middle, so the numbers after them must not skip.
+Scenario bigFolderWithCounters() {
+  Scenario scenario{"a big folder with running numbers", {}, {}};
+  const auto twoDigits = [](int n) {
+    return std::u16string{static_cast<char16_t>(u'0' + n / 10),
+                          static_cast<char16_t>(u'0' + n % 10)};
+  };
+  for (int n = 0; n < 60; ++n)
+    scenario.items.push_back(u"a" + twoDigits(n) + u".txt");
+  scenario.items.push_back(u"a05_06.txt");
+  scenario.items.push_back(u"a30\nx.txt");
+  scenario.items.push_back(u"b" + std::u16string(249, u'x') + u".txt");
+  for (int n = 0; n < 20; ++n)
+    scenario.items.push_back(u"c" + twoDigits(n) + u".txt");
+  scenario.job.editMode = engine::EditMode::Addnewnum;
+  scenario.job.insertEndOn = true;
+  scenario.job.insertEndText = u"_$$";
+  return scenario;
+}
+
 void checkScenario(ScenarioDisk& disk, const Scenario& scenario) {
   engine::RenameJob job = scenario.job;
   job.targetFolder = disk.newScenario();
@@ -110,7 +133,9 @@ void checkScenario(ScenarioDisk& disk, const Scenario& scenario) {
 }
 
 void checkCollisionScenarios(ScenarioDisk& disk) {
-  for (const Scenario& scenario : collisionScenarios()) {
+  std::vector<Scenario> scenarios = collisionScenarios();
+  scenarios.push_back(bigFolderWithCounters());
+  for (const Scenario& scenario : scenarios) {
     SCOPED_TRACE(scenario.name);
     checkScenario(disk, scenario);
   }
@@ -182,7 +207,8 @@ class ScenarioMaker {
     scenario.job = job();
     scenario.job.includeHidden = pick(2) == 0;
     scenario.job.includeSubfolders = subfolder && pick(2) == 0;
-    scenario.job.editScope = pick(4) == 0 ? 2 : 0;
+    scenario.job.editScope =
+        pick(4) == 0 ? engine::EditScope::OnlyFolders : engine::EditScope::AllOneLayer;
     scenario.name = describe(scenario);
     return scenario;
   }
@@ -247,8 +273,9 @@ class ScenarioMaker {
             utf8(j.newNameText) + "] replace [" + utf8(j.replaceOld) + "]->[" + utf8(j.replaceNew) +
             "] head [" + utf8(j.insertHeadText) + "] end [" + utf8(j.insertEndText) + "] ext [" +
             utf8(j.oldExtension) + "]->[" + utf8(j.newExtension) + "] hidden " +
-            std::to_string(j.includeHidden) + " scope " + std::to_string(j.editScope) +
-            " subfolders " + std::to_string(j.includeSubfolders);
+            std::to_string(j.includeHidden) + " scope " +
+            std::to_string(static_cast<int>(j.editScope)) + " subfolders " +
+            std::to_string(j.includeSubfolders);
     return text;
   }
 

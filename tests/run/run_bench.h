@@ -24,7 +24,9 @@ class RunBench {
     run::RunContext context = world.context();
     run::startRun(context, job);
   }
+  // As a host does it: a preview is not asked for while a run is under way.
   void preview(const engine::RenameJob& job) {
+    if (world.state.busy) return;
     world.state.previewMode = true;
     run(job);
   }

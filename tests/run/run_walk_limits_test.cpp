@@ -62,7 +62,7 @@ TEST(RunWalkLimits, LeavesTheDataFolderAloneWhereverItLies) {
     const char* name;
     std::u16string_view dataFolder;
     std::u16string_view target;  // empty: the paths below, handed over
-    int scope;
+    engine::EditScope scope;
     Paths paths;
     Paths renamed;
   };
@@ -70,27 +70,37 @@ TEST(RunWalkLimits, LeavesTheDataFolderAloneWhereverItLies) {
       {"files of every level",
        u"C:\\x\\data\\",
        u"C:\\x\\",
-       0,
+       engine::EditScope::AllOneLayer,
        {},
        {u"C:\\x\\Sub\\s.txt", u"C:\\x\\keep\\k.txt", u"C:\\x\\a.txt"}},
       {"folders of every level",
        u"C:\\x\\data\\",
        u"C:\\x\\",
-       2,
+       engine::EditScope::OnlyFolders,
        {},
        {u"C:\\x\\Sub", u"C:\\x\\keep"}},
-      {"the data folder as the target", u"C:\\x\\data\\", u"C:\\x\\data\\", 0, {}, {}},
-      {"the name of the folder that holds it", u"C:\\x\\data\\", u"C:\\x\\", 3, {}, {}},
+      {"the data folder as the target",
+       u"C:\\x\\data\\",
+       u"C:\\x\\data\\",
+       engine::EditScope::AllOneLayer,
+       {},
+       {}},
+      {"the name of the folder that holds it",
+       u"C:\\x\\data\\",
+       u"C:\\x\\",
+       engine::EditScope::ThisFolder,
+       {},
+       {}},
       {"a folder above it is entered but keeps its name",
        u"C:\\x\\keep\\data\\",
        u"C:\\x\\",
-       2,
+       engine::EditScope::OnlyFolders,
        {},
        {u"C:\\x\\Sub"}},
       {"handed-over paths naming it, its files and a folder above it",
        u"C:\\x\\data\\",
        u"",
-       0,
+       engine::EditScope::AllOneLayer,
        {u"C:\\x\\DATA", u"C:\\x\\data\\Settings.ini", u"C:\\x\\data\\Undos", u"C:\\x",
         u"C:\\x\\a.txt"},
        {u"C:\\x\\a.txt"}},
@@ -120,13 +130,16 @@ TEST(RunWalkLimits, SkipsListRowsOfTheDataFolder) {
   struct Row {
     const char* name;
     std::u16string_view target;
-    int scope;
+    engine::EditScope scope;
     Paths captions;
   };
   const Row rows[] = {
-      {"files mode", u"", 1, {u"C:\\x\\data", u"C:\\x\\data\\Newname.txt", u"C:\\x\\a.txt"}},
-      {"checked files", u"C:\\x\\", 1, {u"data", u"a.txt"}},
-      {"checked folders", u"C:\\x\\", 2, {u"data", u"a.txt"}},
+      {"files mode",
+       u"",
+       engine::EditScope::OnlyChecked,
+       {u"C:\\x\\data", u"C:\\x\\data\\Newname.txt", u"C:\\x\\a.txt"}},
+      {"checked files", u"C:\\x\\", engine::EditScope::OnlyChecked, {u"data", u"a.txt"}},
+      {"checked folders", u"C:\\x\\", engine::EditScope::OnlyFolders, {u"data", u"a.txt"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -137,7 +150,8 @@ TEST(RunWalkLimits, SkipsListRowsOfTheDataFolder) {
     job.editScope = row.scope;
     job.includeSubfolders = true;
     data.run(job);
-    EXPECT_EQ(data.renamedFrom(), row.scope == 2 ? Paths{} : Paths{u"C:\\x\\a.txt"});
+    EXPECT_EQ(data.renamedFrom(),
+              row.scope == engine::EditScope::OnlyFolders ? Paths{} : Paths{u"C:\\x\\a.txt"});
     EXPECT_TRUE(data.ownFilesKept());
   }
 }

@@ -46,7 +46,7 @@ TEST(RunWalkOrder, SortsFilesAndFoldersOfEveryScopeAndLevel) {
   struct Row {
     const char* name;
     PathStyle style;
-    int scope;
+    engine::EditScope scope;
     bool subfolders;
     Paths renamed;
   };
@@ -55,21 +55,25 @@ TEST(RunWalkOrder, SortsFilesAndFoldersOfEveryScopeAndLevel) {
   const Row rows[] = {
       {"files by name, case of a-z aside, ties in code unit order",
        PathStyle::Posix,
-       0,
+       engine::EditScope::AllOneLayer,
        false,
        {u"/x/B.txt", u"/x/b.txt", u"/x/_u.txt"}},
       {"subfolders entered by name",
        PathStyle::Posix,
-       0,
+       engine::EditScope::AllOneLayer,
        true,
        {u"/x/apple/A1.txt", u"/x/apple/a2.txt", u"/x/Zed/z.txt", u"/x/B.txt", u"/x/b.txt",
         u"/x/_u.txt"}},
-      {"only folders", PathStyle::Posix, 2, false, {u"/x/apple", u"/x/Zed"}},
+      {"only folders",
+       PathStyle::Posix,
+       engine::EditScope::OnlyFolders,
+       false,
+       {u"/x/apple", u"/x/Zed"}},
       // The Windows-style memory file system stands for a file system that
       // lists in name order itself: its order is taken as it is.
       {"a Windows file system's own order",
        PathStyle::Windows,
-       0,
+       engine::EditScope::AllOneLayer,
        false,
        {u"C:\\x\\b.txt", u"C:\\x\\_u.txt", u"C:\\x\\B(1).txt"}},
   };

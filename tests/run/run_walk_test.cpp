@@ -31,20 +31,26 @@ constexpr std::u16string_view kPreviewLimitNote =
 TEST(RenameRunWalk, FolderWalkTakesTheItemsOfItsScope) {
   struct Row {
     const char* name;
-    int scope;
+    engine::EditScope scope;
     bool subfolders;
     Paths renamed;
   };
   const Row rows[] = {
-      {"one layer", 0, false, {u"C:\\x\\a.txt", u"C:\\x\\b.jpg"}},
+      {"one layer", engine::EditScope::AllOneLayer, false, {u"C:\\x\\a.txt", u"C:\\x\\b.jpg"}},
       {"one layer with subfolders, contents first",
-       0,
+       engine::EditScope::AllOneLayer,
        true,
        {u"C:\\x\\Sub\\c.txt", u"C:\\x\\a.txt", u"C:\\x\\b.jpg"}},
-      {"checked files without check boxes", 1, false, {u"C:\\x\\a.txt", u"C:\\x\\b.jpg"}},
-      {"only folders", 2, false, {u"C:\\x\\Sub"}},
-      {"only folders with subfolders", 2, true, {u"C:\\x\\Sub\\Deep", u"C:\\x\\Sub"}},
-      {"only this folder", 3, true, {u"C:\\x"}},
+      {"checked files without check boxes",
+       engine::EditScope::OnlyChecked,
+       false,
+       {u"C:\\x\\a.txt", u"C:\\x\\b.jpg"}},
+      {"only folders", engine::EditScope::OnlyFolders, false, {u"C:\\x\\Sub"}},
+      {"only folders with subfolders",
+       engine::EditScope::OnlyFolders,
+       true,
+       {u"C:\\x\\Sub\\Deep", u"C:\\x\\Sub"}},
+      {"only this folder", engine::EditScope::ThisFolder, true, {u"C:\\x"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -72,7 +78,7 @@ TEST(RenameRunWalk, NestedFoldersAreRenamedInnermostFirstWithCountersPerFolder) 
   bench.world.list.checkBoxes = false;
   engine::RenameJob job = numberingJob();
   job.includeSubfolders = true;
-  job.editScope = 2;
+  job.editScope = engine::EditScope::OnlyFolders;
   bench.run(job);
   // Every path still exists when its turn comes.
   EXPECT_EQ(bench.renamedFrom(), (Paths{u"C:\\x\\A\\B\\C", u"C:\\x\\A\\B", u"C:\\x\\A"}));
@@ -83,15 +89,16 @@ TEST(RenameRunWalk, NestedFoldersAreRenamedInnermostFirstWithCountersPerFolder) 
   files.fs.addFile(u"C:\\x\\Sub\\y2.txt");
   files.fs.addFile(u"C:\\x\\x1.txt");
   files.fs.addFile(u"C:\\x\\x2.txt");
-  job.editScope = 0;
+  job.editScope = engine::EditScope::AllOneLayer;
   files.run(job);
   EXPECT_EQ(files.namesIn(u"C:\\x\\Sub"), (Paths{u"n1.txt", u"n2.txt"}));
   EXPECT_EQ(files.namesIn(u"C:\\x"), (Paths{u"Sub", u"n1.txt", u"n2.txt"}));
 }
 
 TEST(RenameRunWalk, WebpageFoldersAreNeitherEnteredNorRenamed) {
-  for (const int scope : {0, 2}) {
-    SCOPED_TRACE(scope);
+  for (const engine::EditScope scope :
+       {engine::EditScope::AllOneLayer, engine::EditScope::OnlyFolders}) {
+    SCOPED_TRACE(static_cast<int>(scope));
     RunBench bench;
     bench.fs.addFile(u"C:\\x\\Album_FILES\\z.txt");
     bench.fs.addFile(u"C:\\x\\page.files\\z.txt");
@@ -102,8 +109,9 @@ TEST(RenameRunWalk, WebpageFoldersAreNeitherEnteredNorRenamed) {
     job.includeSubfolders = true;
     bench.world.list.checkBoxes = false;
     bench.run(job);
-    EXPECT_EQ(bench.renamedFrom(),
-              scope == 0 ? Paths{u"C:\\x\\Normal\\w.txt"} : Paths{u"C:\\x\\Normal"});
+    EXPECT_EQ(bench.renamedFrom(), scope == engine::EditScope::AllOneLayer
+                                       ? Paths{u"C:\\x\\Normal\\w.txt"}
+                                       : Paths{u"C:\\x\\Normal"});
   }
 }
 
@@ -198,27 +206,31 @@ TEST(RenameRunWalk, ListWalkOfPathsFiltersOnlyWhenAFilterIsOn) {
 TEST(RenameRunWalk, ListWalkInFolderModeFollowsTheChecks) {
   struct Row {
     const char* name;
-    int scope;
+    engine::EditScope scope;
     bool subfolders;
     Paths renamed;
     Paths captions;
   };
   const Row rows[] = {
-      {"checked files", 1, false, {u"C:\\x\\a.txt"}, {u"n1.txt", u"b.txt", u"Sub"}},
+      {"checked files",
+       engine::EditScope::OnlyChecked,
+       false,
+       {u"C:\\x\\a.txt"},
+       {u"n1.txt", u"b.txt", u"Sub"}},
       {"checked files and the files of checked folders",
-       1,
+       engine::EditScope::OnlyChecked,
        true,
        {u"C:\\x\\a.txt", u"C:\\x\\Sub\\c.txt"},
        {u"n1.txt", u"b.txt", u"Sub"}},
       // The list's own items go on with the counters where the folder's batch left them.
       {"checked folders after their contents",
-       2,
+       engine::EditScope::OnlyFolders,
        true,
        {u"C:\\x\\Sub\\Inner", u"C:\\x\\Sub"},
        {u"a.txt", u"b.txt", u"n2"}},
       // The walk goes over the disk: unchecked and unlisted files too.
       {"scope 0 walks the folder",
-       0,
+       engine::EditScope::AllOneLayer,
        false,
        {u"C:\\x\\a.txt", u"C:\\x\\b.txt", u"C:\\x\\d.txt"},
        {u"a.txt", u"b.txt", u"Sub"}},
@@ -291,7 +303,7 @@ TEST(RenameRunWalk, DoesNotEnterLinksToFolders) {
   EXPECT_LE(world.pump.calls, 5);  // the folders x and sub only
 
   job = replaceJob(u"up", u"top", job.targetFolder);
-  job.editScope = 2;
+  job.editScope = engine::EditScope::OnlyFolders;
   job.includeSubfolders = true;
   startRun(context, job);
   EXPECT_EQ(world.state.renamedCount, 2);

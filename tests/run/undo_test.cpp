@@ -86,7 +86,7 @@ TEST_F(UndoTest, RestoresFoldersRenamedAfterTheirContents) {
   // One run: nested folders, the innermost renamed first.
   bench.fs.addFile(u"C:\\x\\pa\\pb\\pc\\f.txt");
   engine::RenameJob folders = replaceJob(u"p", u"q");
-  folders.editScope = 2;
+  folders.editScope = engine::EditScope::OnlyFolders;
   folders.includeSubfolders = true;
   bench.world.list.checkBoxes = false;
   renameAndJournal(folders);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/finish_name.h"
+#include "engine/item_result.h"
+#include "engine/name_engine.h"
+#include "engine/rename_job.h"
+#include "run/run_walker.h"
+
+namespace tessaline::run {
+
+// One entry's new name, computed before its turn.
+struct AheadName {
+  engine::ItemResult result;
+  // The finished name when it needed no check; nullopt when the run must
+  // finish it with the checks (they may tell the user), or for no new name.
+  std::optional<engine::FinishResult> finish;
+  // The special strings' counters after the computation, before the advance
+  // that a rename brings.
+  engine::SpecialStrings::RunCounters counters{};
+};
+
+// The new names of a folder batch, computed in the batch's order ahead of
+// the renames: on a second thread where the file system answers reads beside
+// a rename, otherwise one at a time as they are taken.
+//
+// The counters of the special strings advance with every rename, so a name is
+// computed assuming that every earlier new name is taken. When an item does
+// not take its name after all (its rename failed, or a check refused it), or
+// when its name needed the checks before the assumption could be made, the
+// counters go back to what the run would have had and the names after it are
+// computed again. The run so gets exactly the names it would have computed one
+// by one.
+class NamesAhead {
+ public:
+  NamesAhead(engine::NameEngine& engine, const engine::RenameJob& job, platform::PathStyle style,
+             const Batch& batch, bool concurrent);
+  ~NamesAhead();
+  NamesAhead(const NamesAhead&) = delete;
+  NamesAhead& operator=(const NamesAhead&) = delete;
+
+  // The name of the next entry of the batch.
+  AheadName take();
+  // Whether the entry last taken took its new name.
+  void settle(bool tookName);
+
+ private:
+  AheadName compute(std::size_t index);
+  void work();
+  void restartAfterTaken(bool tookName);
+
+  engine::NameEngine& m_engine;
+  const engine::RenameJob& m_job;
+  platform::PathStyle m_style;
+  const Batch& m_batch;
+  std::u16string m_path;  // the path being computed
+
+  // The entry last taken: its counters and what was assumed of it.
+  std::size_t m_taken = 0;
+  engine::SpecialStrings::RunCounters m_takenCounters{};
+  bool m_takenAssumed = false;
+  bool m_takenUnsure = false;
+
+  // Shared with the second thread, under m_mutex.
+  bool m_concurrent;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<AheadName> m_ready;   // names of entries m_taken.. in order
+  std::size_t m_next = 0;          // the entry the thread computes next
+  bool m_held = false;             // the last ready name awaits the checks
+  bool m_paused = false;           // the run is putting the counters back
+  std::uint64_t m_generation = 0;  // counts the restarts
+  bool m_computing = false;
+  bool m_stop = false;
+  std::exception_ptr m_failure;
+  std::thread m_thread;
+};
+
+}  // namespace tessaline::run
