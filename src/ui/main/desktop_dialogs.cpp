@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/utf.h"
 #include "ui/common/qt_text.h"
+#include "ui/main/desktop_trash.h"
 #include "ui/main/folder_add_dialog.h"
 
 namespace tessaline::ui {
@@ -56,6 +58,13 @@ QStringList DesktopDialogs::chooseFiles(const QString& title, const QString& fol
 
 namespace {
 
+// The file system's bytes of a path the list holds: a byte that is not UTF-8
+// is held escaped and comes back as itself (Qt's own conversion would write
+// a replacement character instead, naming another item).
+std::string pathBytes(const QString& path) {
+  return platform::toUtf8(toU16(path));
+}
+
 // Asks the desktop's file manager (org.freedesktop.FileManager1); false when
 // there is none on the session bus.
 bool callFileManager(const QString& method, const QString& path) {
@@ -63,19 +72,28 @@ bool callFileManager(const QString& method, const QString& path) {
       QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
                                      QStringLiteral("/org/freedesktop/FileManager1"),
                                      QStringLiteral("org.freedesktop.FileManager1"), method);
-  call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+  call << QStringList{QString::fromLatin1(fileUrl(path).toEncoded())} << QString();
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 void openFolderOf(const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  QDesktopServices::openUrl(fileUrl(slash > 0 ? path.left(slash) : QStringLiteral("/")));
 }
 
 }  // namespace
 
+QUrl fileUrl(const QString& path) {
+  const std::string bytes = pathBytes(path);
+  const QByteArray encoded =
+      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))
+          .toPercentEncoding("/");
+  return QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode);
+}
+
 void DesktopFileActions::open(const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  QDesktopServices::openUrl(fileUrl(path));
 }
 
 void DesktopFileActions::showInFolder(const QString& path) {
@@ -87,7 +105,7 @@ void DesktopFileActions::showProperties(const QString& path) {
 }
 
 bool DesktopFileActions::moveToTrash(const QString& path) {
-  return QFile::moveToTrash(path);
+  return moveToTrashBytes(pathBytes(path));
 }
 
 void DesktopFileActions::startSession(const QString& mode) {

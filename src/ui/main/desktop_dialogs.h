@@ -3,6 +3,7 @@
 #include "config/language_table.h"
 #include "ui/main/main_window_ports.h"
 
+class QUrl;
 class QWidget;
 
 namespace tessaline::ui {
@@ -24,6 +25,9 @@ class DesktopDialogs : public MainDialogs {
   QWidget* m_owner;
   FolderAddDialog* m_folderAdd;
 };
+
+// The file: address of a path the list holds, with its exact bytes.
+QUrl fileUrl(const QString& path);
 
 // The desktop's file manager, over its D-Bus interface where it has one.
 class DesktopFileActions : public FileActions {

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "ui/common/qt_text.h"
+#include "ui/main/desktop_dialogs.h"
 
 namespace tessaline::ui {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kPumpIntervalMs = 10;
 }  // namespace
 
 void DesktopShell::openFile(std::u16string_view path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
+  QDesktopServices::openUrl(fileUrl(toQString(path)));
 }
 
 void DesktopShell::playSound(std::u16string_view) {
@@ -55,7 +56,7 @@ void MainRunHost::setBusy(bool busy) {
 }
 
 void MainRunHost::scheduleJournalWrite(int milliseconds) {
-  QTimer::singleShot(milliseconds, qApp, m_writeJournal);
+  QTimer::singleShot(milliseconds, &m_timerContext, m_writeJournal);
 }
 
 std::u16string QtSaveDialog::askFileName() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -66,6 +67,9 @@ class MainRunHost : public run::RunHost {
   std::function<void()> m_closeProgram;
   std::function<void()> m_writeJournal;
   bool m_busy = false;
+  // The journal timer's context: it dies with this host, so a timer that
+  // comes due after the window has gone does not call into it.
+  QObject m_timerContext;
 };
 
 // Where the language's choice shows itself in the main window.

@@ -26,6 +26,7 @@
 #include "ui/main/progress_window.h"
 #include "ui/main/quick_start_guide.h"
 #include "ui/main/rename_error_window.h"
+#include "ui/main/shown_name.h"
 
 namespace tessaline::ui {
 namespace {
@@ -132,6 +133,7 @@ void MainWindow::createWidgets() {
   m_list = new QTableView(this);
   m_list->setObjectName(QStringLiteral("ListView1"));
   m_list->setModel(m_model);
+  m_list->setItemDelegate(new ShownNameDelegate(m_list));
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -302,6 +304,7 @@ void MainWindow::loadIconSet() {
 
 void MainWindow::loadSettings() {
   m_session.loadSettings();
+  m_settingsLoaded = true;
   m_model->setCheckBoxes(m_session.settings().checkbox);
   m_guide->setShowNextTime(m_session.settings().showguide);
   m_headerBox->setVisible(m_model->checkBoxes());
@@ -326,8 +329,15 @@ void MainWindow::saveWindowState() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   m_lister->stop();
-  saveWindowState();
+  // Before the settings are loaded the stored used folders and counter are
+  // not known yet; saving would overwrite them with empty ones.
+  if (m_settingsLoaded) {
+    saveWindowState();
+  } else {
+    m_session.journal().writeJournal();
+  }
   event->accept();
+  emit closed();
 }
 
 }  // namespace tessaline::ui

@@ -55,13 +55,24 @@ class MainWindow : public QMainWindow {
   QString folderBoxText() const;
   void setFolderBoxText(const QString& text);
   FileListModel& model() { return *m_model; }
+  // For the editor window: the context of its commands, and the folder box
+  // refilled from the used folders after a run.
+  run::RunContext commandContext() { return runContext(); }
+  void showUsedFolders() { fillFolderBox(); }
   // The settings, the renamed-files counter and the used folders (the first
   // refresh tick does it; a test may call it at once).
   void loadSettings();
   // The state saved when the window closes.
   void saveWindowState();
+  // The start with a mode on the command line: the handed-over items are
+  // edited at once, the window staying hidden until the editor closes
+  // (main_window_direct.cpp).
+  void startWithMode(engine::EditMode mode);
 
  signals:
+  // The window has closed; the program ends (the window may never have been shown).
+  void closed();
+
   // A folder listing has put all its rows in the list.
   void listingFinished();
 
@@ -120,6 +131,7 @@ class MainWindow : public QMainWindow {
   void fillFolderBox();
   void showQuickAccessMenu();
   void buildQuickAccessMenu();
+  void addQuickAccessTools();
   void listChosenFolder(const QString& folder);
   void addDroppedPaths(const QStringList& paths);
 
@@ -147,6 +159,8 @@ class MainWindow : public QMainWindow {
   void updateTitle();
   void updateGuide();
   run::RunContext runContext();
+  void onDirectStartTick();
+  void endDirectEdit();
 
   session::AppSession& m_session;
   MainWindowPorts m_ports;
@@ -186,7 +200,11 @@ class MainWindow : public QMainWindow {
 
   QTimer* m_refreshTimer = nullptr;
   QTimer m_navigationTimer;
+  QTimer m_directStartTimer;
+  QTimer m_closeTimer;
   bool m_firstTick = true;
+  bool m_settingsLoaded = false;  // saving the window state would otherwise lose them
+  engine::RenameJob m_directJob;  // the edit of a start with a mode
 
   std::u16string m_listedFolder;
   bool m_filesMode = true;

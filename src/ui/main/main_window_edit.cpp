@@ -43,11 +43,12 @@ void MainWindow::onModeButton(engine::EditMode mode) {
   input.filesMode = m_filesMode;
   input.listingBusy = listingBusy();
   input.checkBoxes = m_model->checkBoxes();
-  input.scopeBoxItem = m_editScope;
+  const int editorScope = m_ports.editor.scopeBoxItem();
+  input.scopeBoxItem = editorScope >= 0 ? editorScope : m_editScope;
   run::RunContext context = runContext();
   const browse::EditStart start = browse::prepareEdit(context, m_model->rows(), input);
   m_folderBox->setEditText(toQString(start.folderBoxText));
-  if (start.scopeSwitched) m_editScope = start.editScope;
+  if (start.scopeSwitched) m_editScope = static_cast<int>(start.editScope);
   switch (start.action) {
     case browse::EditStartAction::ClearList:
       emptyList();

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -20,6 +22,7 @@
 
 #include "browse/clearing_questions.h"
 #include "browse/upper_folder.h"
+#include "platform/utf.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
 #include "ui/main/folder_lister.h"
@@ -31,6 +34,32 @@ namespace {
 constexpr int kTextChooseFolder = 23;
 constexpr int kTextChooseFolderToAdd = 26;
 constexpr int kTextFilesDialog = 20;
+constexpr int kTextShortcutCleaner = 181;
+constexpr char16_t kMakerName[] = u"Brenwick";
+// The product's pages on the maker's web site; the maker item of the
+// quick-access menu is disabled while no address is known.
+constexpr char kProductSite[] = "";
+
+// The address of a topic of the product's web pages, in the system's
+// language where the site has one; empty without a site.
+QString webTopicAddress(const QString& topic) {
+  const QString site = QString::fromLatin1(kProductSite);
+  if (site.isEmpty()) return {};
+  const QLocale locale = QLocale::system();
+  QString language;
+  if (locale.language() == QLocale::Chinese && locale.script() != QLocale::TraditionalChineseScript)
+    language = QStringLiteral("cn/");
+  else if (locale.language() == QLocale::Japanese)
+    language = QStringLiteral("jp/");
+  return site + language + topic + QStringLiteral(".html");
+}
+
+// The path of a file: address with its exact bytes: a name that is not
+// UTF-8 keeps them escaped, where QUrl::toLocalFile would replace them.
+QString localPath(const QUrl& url) {
+  const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  return toQString(platform::fromUtf8(std::string_view(bytes.constData(), bytes.size())));
+}
 
 QString withSeparator(QString folder) {
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
@@ -157,7 +186,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MainWindow::dropEvent(QDropEvent* event) {
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) paths << url.toLocalFile();
+    if (url.isLocalFile()) paths << localPath(url);
   }
   event->acceptProposedAction();
   addDroppedPaths(paths);
@@ -263,7 +292,27 @@ void MainWindow::buildQuickAccessMenu() {
     QAction* action = m_quickAccess->addAction(name);
     connect(action, &QAction::triggered, this, [this, root] { listChosenFolder(root); });
   }
+  addQuickAccessTools();
   m_quickAccessBuilt = true;
+}
+
+// The items after the drives. The Shortcut Cleaner tidies the names of
+// Windows shortcut files; the launchers of a Linux desktop show the name
+// written inside them, and renaming them would cost the desktop's trust in
+// them, so the item is shown disabled.
+void MainWindow::addQuickAccessTools() {
+  m_quickAccess->addSeparator();
+  QAction* cleaner =
+      m_quickAccess->addAction(toQString(m_session.language().text(kTextShortcutCleaner)));
+  cleaner->setObjectName(QStringLiteral("ShortcutCleaner1"));
+  cleaner->setEnabled(false);
+  m_quickAccess->addSeparator();
+  QAction* maker = m_quickAccess->addAction(QString::fromUtf16(kMakerName));
+  maker->setObjectName(QStringLiteral("Maker1"));
+  const QString address = webTopicAddress(QStringLiteral("index"));
+  maker->setEnabled(!address.isEmpty());
+  connect(maker, &QAction::triggered, this,
+          [address] { QDesktopServices::openUrl(QUrl(address)); });
 }
 
 void MainWindow::showQuickAccessMenu() {

@@ -44,6 +44,9 @@ class EditorPort {
  public:
   virtual ~EditorPort() = default;
   virtual void showEditor(const engine::RenameJob& job) = 0;
+  // The item the editor's scope box shows (the EditScope); -1 while there
+  // is no editor to hold it.
+  virtual int scopeBoxItem() const { return -1; }
 };
 
 struct MainWindowPorts {

@@ -1,0 +1,264 @@
+// What the main window starts with and remembers: the start with a mode and
+// the hand-over file, the icon set of Settings.ini, the Files dialog's
+// folder, and the quick-access menu of the Path button.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/process_environment.h"
+#include "ui/common/icon_set.h"
+#include "ui/common/qt_text.h"
+#include "ui/main/file_list_model.h"
+#include "ui_test_world.h"
+
+using tessaline::engine::EditMode;
+using tessaline::testing::FakeActions;
+using tessaline::testing::FakeEditor;
+using tessaline::testing::RecordingMessages;
+using tessaline::ui::toQString;
+using tessaline::ui::toU16;
+
+namespace {
+
+// The Files dialog's answers, keeping the folders it was opened in.
+class RecordingDialogs : public tessaline::ui::MainDialogs {
+ public:
+  int folderAddOption() override { return 0; }
+  std::optional<QString> chooseFolder(const QString&) override { return std::nullopt; }
+  QStringList chooseFiles(const QString&, const QString& folder) override {
+    openedIn << folder;
+    return files;
+  }
+  void runModal(QDialog&) override {}
+
+  QStringList files;
+  QStringList openedIn;
+};
+
+// A main window whose program folder and data folder are temporary folders;
+// the test prepares them, then opens the window.
+class StartWorld {
+ public:
+  StartWorld() : system(tessaline::platform::makeSystemServices()) {
+    auto environment = std::make_unique<tessaline::platform::FixedEnvironment>();
+    environment->executable = toU16(programDir.filePath(QStringLiteral("tessaline")));
+    system.environment = std::move(environment);
+  }
+
+  QString data(const QString& name) const { return dataDir.filePath(name); }
+  QString file(const QString& relative, const QByteArray& content = {}) {
+    const QString path = filesDir.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly)) out.write(content);
+    return path;
+  }
+  static void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+  }
+  static QByteArray read(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }
+  void open() {
+    window.reset();
+    tessaline::session::StartOptions options;
+    options.dataDir = toU16(dataDir.path() + QLatin1Char('/'));
+    session = std::make_unique<tessaline::session::AppSession>(system, messages, options);
+    window = std::make_unique<tessaline::ui::MainWindow>(
+        *session, tessaline::ui::MainWindowPorts{messages, dialogs, editor, actions});
+  }
+  QStringList captions() const {
+    QStringList list;
+    for (const auto& row : window->model().rows().rows())
+      list << toQString(row.caption);
+    return list;
+  }
+
+  QTemporaryDir programDir, dataDir, filesDir;
+  tessaline::platform::SystemServices system;
+  RecordingMessages messages{true};
+  RecordingDialogs dialogs;
+  FakeEditor editor;
+  FakeActions actions;
+  std::unique_ptr<tessaline::session::AppSession> session;
+  std::unique_ptr<tessaline::ui::MainWindow> window;
+};
+
+QImage pictureOf(const QIcon& icon) {
+  return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+class MainWindowStartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aModeStartEditsTheHandedOverItemsOnly();
+  void aModeStartOnOneFolderEditsItsContents();
+  void aModeStartWithNothingUsableClosesWithoutAnEditor();
+  void anIconSetBesideTheProgramChangesTheButtons();
+  void theFilesDialogOpensWhereTheLastFilesCameFrom();
+  void thePathMenuEndsWithTheCleanerAndTheMaker();
+};
+
+void MainWindowStartTest::aModeStartEditsTheHandedOverItemsOnly() {
+  StartWorld world;
+  const QString a = world.file(QStringLiteral("a.txt"));
+  const QString b = world.file(QStringLiteral("b.txt"));
+  world.file(QStringLiteral("c.txt"));  // in the folder, not handed over
+  // CR LF and lone CR line ends, a missing path, a relative one, bytes that
+  // are not UTF-8, a repeated path and a line with a NUL.
+  QByteArray handOver = b.toUtf8() + "\r\n" + world.filesDir.path().toUtf8() + "/gone.txt\r" +
+                        "a.txt\n" + world.filesDir.path().toUtf8() + "/\xff\xfe.txt\r\n" +
+                        a.toUtf8() + "\n" + b.toUtf8() + "\n" + a.toUtf8() + QByteArray("\0x", 2) +
+                        "\n";
+  world.write(world.data(QStringLiteral("fn000.tmp")), handOver);
+  world.open();
+  world.window->startWithMode(EditMode::Removpart);
+  QVERIFY(!world.window->isVisible());
+  QTRY_COMPARE(world.editor.jobs.size(), size_t(1));
+  const auto& job = world.editor.jobs.front();
+  QCOMPARE(job.editMode, EditMode::Removpart);
+  QVERIFY(job.targetFolder.empty());
+  QCOMPARE(job.selectedFiles, (std::vector<std::u16string>{toU16(b), toU16(a)}));
+  QCOMPARE(toQString(job.sampleName), b);
+  QVERIFY(!QFile::exists(world.data(QStringLiteral("fn000.tmp"))));
+  QVERIFY(world.messages.boxes().empty());
+  // The editor has closed: the window shows the edited files.
+  QVERIFY(world.window->isVisible());
+  QVERIFY(world.window->filesMode());
+  QCOMPARE(world.captions(), (QStringList{b, a}));
+  QVERIFY(!world.session->state().directEdit);
+}
+
+void MainWindowStartTest::aModeStartOnOneFolderEditsItsContents() {
+  StartWorld world;
+  const QString first = world.file(QStringLiteral("dir/first.txt"));
+  const QString folder = QFileInfo(first).absolutePath();
+  world.write(world.data(QStringLiteral("fn000.tmp")), "\xEF\xBB\xBF" + folder.toUtf8() + "\r\n");
+  world.open();
+  QSignalSpy listed(world.window.get(), &tessaline::ui::MainWindow::listingFinished);
+  world.window->startWithMode(EditMode::Changexten);
+  QTRY_COMPARE(world.editor.jobs.size(), size_t(1));
+  const auto& job = world.editor.jobs.front();
+  QCOMPARE(toQString(job.targetFolder), folder + QLatin1Char('/'));
+  QVERIFY(job.selectedFiles.empty());
+  QCOMPARE(toQString(job.sampleName), first);
+  QTRY_COMPARE(listed.count(), 1);
+  QVERIFY(!world.window->filesMode());
+  QCOMPARE(world.captions(), QStringList{QStringLiteral("first.txt")});
+}
+
+void MainWindowStartTest::aModeStartWithNothingUsableClosesWithoutAnEditor() {
+  const QByteArray files[] = {QByteArray(), QByteArray("\r\n\r\n"),
+                              QByteArray("relative/path\n/no/such/item\n"),
+                              QByteArray("\xFF\xFE\x00\xD8\x0A\x00", 6)};
+  for (const QByteArray& bytes : files) {
+    StartWorld world;
+    const QByteArray stored("[Form]\nTotalfiles=12\n[Folder]\nFolder0=/kept/\n");
+    world.write(world.data(QStringLiteral("Settings.ini")), stored);
+    world.write(world.data(QStringLiteral("fn000.tmp")), bytes);
+    world.open();
+    QSignalSpy closed(world.window.get(), &tessaline::ui::MainWindow::closed);
+    world.window->startWithMode(EditMode::Replapart);
+    QVERIFY(closed.wait(3000));
+    QVERIFY(world.editor.jobs.empty());
+    QVERIFY(!world.window->isVisible());
+    // Closing before the settings were loaded keeps the stored ones.
+    QCOMPARE(world.read(world.data(QStringLiteral("Settings.ini"))), stored);
+  }
+}
+
+void MainWindowStartTest::anIconSetBesideTheProgramChangesTheButtons() {
+  StartWorld world;
+  QImage red(32, 32, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QDir().mkpath(world.programDir.filePath(QStringLiteral("Icons/Mine")));
+  QVERIFY(red.save(world.programDir.filePath(QStringLiteral("Icons/Mine/Remove.bmp"))));
+  world.write(world.programDir.filePath(QStringLiteral("Icons/Mine/Replace.png")), "broken");
+  world.write(world.data(QStringLiteral("Settings.ini")), "[Option]\nIcon=Mine\n");
+  world.open();
+  auto* remove = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  auto* replace = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+  QCOMPARE(pictureOf(remove->icon()).pixelColor(16, 16), QColor(Qt::red));
+  QCOMPARE(pictureOf(replace->icon()),
+           pictureOf(tessaline::ui::builtinIcon(QStringLiteral("Replace"))));
+
+  // A set that is not there leaves every built-in picture.
+  StartWorld other;
+  other.write(other.data(QStringLiteral("Settings.ini")), "[Option]\nIcon=Missing\n");
+  other.open();
+  auto* otherRemove = other.window->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  QCOMPARE(pictureOf(otherRemove->icon()),
+           pictureOf(tessaline::ui::builtinIcon(QStringLiteral("Remove"))));
+}
+
+void MainWindowStartTest::theFilesDialogOpensWhereTheLastFilesCameFrom() {
+  StartWorld world;
+  const QString a = world.file(QStringLiteral("pics/a.jpg"));
+  const QString b = world.file(QStringLiteral("pics/b.jpg"));
+  const QString pics = QFileInfo(a).absolutePath() + QLatin1Char('/');
+  world.open();
+  world.window->loadSettings();
+  auto* files = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton4"));
+  world.dialogs.files = {a, b};
+  QTest::mouseClick(files, Qt::LeftButton);
+  QCOMPARE(world.captions(), (QStringList{a, b}));
+  QCOMPARE(toQString(world.session->settingsStore().readLastDir()), pics);
+  // Cancelled: the next one opens there too, and nothing changes.
+  world.dialogs.files.clear();
+  QTest::mouseClick(files, Qt::LeftButton);
+  QTest::mouseClick(files, Qt::LeftButton);
+  QCOMPARE(world.dialogs.openedIn.mid(1), (QStringList{pics, pics}));
+  // The next start opens it there as well.
+  world.window->close();
+  world.open();
+  world.window->loadSettings();
+  QTest::mouseClick(world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton4")),
+                    Qt::LeftButton);
+  QCOMPARE(world.dialogs.openedIn.last(), pics);
+}
+
+void MainWindowStartTest::thePathMenuEndsWithTheCleanerAndTheMaker() {
+  StartWorld world;
+  world.open();
+  world.window->show();
+  auto* path = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton17"));
+  auto* menu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
+  QTest::mouseClick(path, Qt::LeftButton);
+  menu->close();
+  QTest::mouseClick(path, Qt::LeftButton);  // built once
+  menu->close();
+  const QList<QAction*> items = menu->actions();
+  const auto& language = world.session->language();
+  QStringList firsts;
+  for (int i = 0; i < 4; ++i)
+    firsts << items[i]->text();
+  QCOMPARE(firsts, (QStringList{toQString(language.text(15)), toQString(language.text(320)),
+                                toQString(language.text(16)), toQString(language.text(321))}));
+  QVERIFY(items[4]->isSeparator());
+  const int count = static_cast<int>(items.size());
+  QVERIFY(items[count - 4]->isSeparator());
+  QCOMPARE(items[count - 3]->text(), QStringLiteral("Shortcut Cleaner"));
+  QVERIFY(!items[count - 3]->isEnabled());
+  QVERIFY(items[count - 2]->isSeparator());
+  QCOMPARE(items[count - 1]->text(), QStringLiteral("Brenwick"));
+  QVERIFY(!items[count - 1]->isEnabled());  // no product web site is known
+  int cleaners = 0;
+  for (QAction* item : items)
+    cleaners += item->text() == QStringLiteral("Shortcut Cleaner");
+  QCOMPARE(cleaners, 1);
+}
+
+QTEST_MAIN(MainWindowStartTest)
+#include "main_window_start_test.moc"
