@@ -1,5 +1,6 @@
 // Saves pictures of the windows over a small sample folder, for looking at
 // the layout: tessaline-screenshots OUTPUT_FOLDER (see scripts/screenshots).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QTimer>
 
 #include "ui/common/qt_text.h"
+#include "ui/editor/editor_window.h"
+#include "ui/editor/preview_window.h"
+#include "ui/editor/special_string_dialog.h"
 #include "ui/main/folder_add_dialog.h"
 #include "ui/main/progress_window.h"
 #include "ui/main/quick_start_guide.h"
@@ -29,6 +33,58 @@ void save(QWidget& widget, const QString& folder, const QString& name) {
 }
 
 }  // namespace
+
+// The special string dialog and a filled preview window.
+static void saveEditorDialogs(tessaline::testing::UiWorld& world, const QString& out) {
+  tessaline::session::AppSession& session = *world.session;
+  tessaline::ui::SpecialStringDialog special(session.language(), world.messages, session.clock());
+  special.prepareOpening();
+  special.show();
+  settle();
+  save(special, out, QStringLiteral("special-string"));
+  special.findChild<QAbstractButton*>(QStringLiteral("RadioButton3"))->click();
+  settle();
+  save(special, out, QStringLiteral("special-string-random"));
+  special.reject();
+
+  tessaline::ui::PreviewWindow preview(session.language());
+  preview.setTitle(QStringLiteral("Preview - Replace"));
+  preview.clear();
+  preview.show();
+  preview.addItemRow(u"IMG_0001.jpg", u"Holiday 2009 - 001.jpg");
+  preview.addItemRow(u"IMG_0002.jpg", u"Holiday 2009 - 002.jpg");
+  preview.addItemRow(u"Report final.pdf", u"Report final.pdf (1)");
+  preview.addNoteRow(session.language().text(175));
+  settle();
+  save(preview, out, QStringLiteral("preview"));
+}
+
+// The editor in each of its six modes, opened from the main window's buttons.
+static void saveEditorModes(tessaline::testing::UiWorld& world, const QString& out) {
+  tessaline::ui::PlainEditorDialogs dialogs;
+  tessaline::ui::TForm1 editor(*world.session, *world.window, world.messages, dialogs, false);
+  const std::pair<const char*, const char*> modes[] = {
+      {"SpeedButton1", "editor-remove"},    {"SpeedButton2", "editor-replace"},
+      {"SpeedButton6", "editor-insert"},    {"SpeedButton7", "editor-change"},
+      {"SpeedButton8", "editor-extension"}, {"SpeedButton9", "editor-save"}};
+  for (const auto& [button, name] : modes) {
+    world.window->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    if (world.editor.jobs.empty()) continue;
+    editor.showEditor(world.editor.jobs.back());
+    settle();
+    save(editor, out, QString::fromLatin1(name));
+    if (QString::fromLatin1(button) == QStringLiteral("SpeedButton1")) {
+      // The tallest choice, with the options row shown.
+      editor.findChild<QAbstractButton*>(QStringLiteral("RadioButton23"))->click();
+      editor.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
+      settle();
+      save(editor, out, QStringLiteral("editor-remove-clean"));
+      editor.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
+      editor.findChild<QAbstractButton*>(QStringLiteral("RadioButton6"))->click();
+    }
+    editor.findChild<QAbstractButton*>(QStringLiteral("SpeedButton17"))->click();
+  }
+}
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -84,5 +140,7 @@ int main(int argc, char* argv[]) {
     notice.accept();
   });
   notice.notify(u"IMG_0001.jpg", u"Holiday 2009 - 001.jpg");
+  saveEditorDialogs(world, out);
+  saveEditorModes(world, out);
   return 0;
 }

@@ -1,0 +1,58 @@
+#include "ui/editor/editor_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include "ui/common/qt_text.h"
+#include "ui/editor/preview_window.h"
+#include "ui/editor/special_string_dialog.h"
+
+namespace tessaline::ui {
+namespace {
+
+constexpr int kTextSaveTitle = 413;
+
+}  // namespace
+
+std::u16string NameListSaveDialog::askFileName() {
+  QFileDialog dialog(QApplication::activeWindow(), toQString(m_language.text(kTextSaveTitle)),
+                     QString(), QStringLiteral("text file(*.txt)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks about a taken name
+  if (!m_last.isEmpty()) dialog.selectFile(m_last);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  m_last = dialog.selectedFiles().constFirst();
+  return toU16(m_last);
+}
+
+std::u16string WindowEditorDialogs::specialText(std::size_t selectedFileCount) {
+  const command::SpecialKind kind = m_special.showSpecialDialog();
+  return m_special.symbolText(kind, selectedFileCount);
+}
+
+void WindowEditorDialogs::applySpecialSettings(engine::RenameJob& job) const {
+  m_special.applyTo(job);
+}
+
+run::PreviewSink& WindowEditorDialogs::preview() {
+  return m_preview;
+}
+
+void WindowEditorDialogs::setPreviewTitle(const QString& title) {
+  m_preview.setTitle(title);
+}
+
+void WindowEditorDialogs::closePreview() {
+  m_preview.hide();
+}
+
+void WindowEditorDialogs::onRenameRequested(std::function<void()> rename) {
+  QObject::connect(&m_preview, &PreviewWindow::renameRequested, &m_preview, rename);
+}
+
+void WindowEditorDialogs::onShowOn(std::function<void(const QString&)> show) {
+  QObject::connect(&m_preview, &PreviewWindow::showOnRequested, &m_preview, show);
+}
+
+}  // namespace tessaline::ui

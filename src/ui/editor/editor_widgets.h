@@ -1,0 +1,65 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "config/language_table.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Small builders for the editor's controls, so every panel makes its
+// controls alike: named, grouped and captioned from the language table.
+namespace tessaline::ui {
+
+// The texts of one control by its objectName: its caption, its hint and, for
+// a box without a caption, the text of the label that names it (its
+// accessible name). -1 where there is none.
+struct ControlText {
+  const char* name;
+  int caption;
+  int hint = -1;
+  int label = -1;
+};
+
+// Puts the captions, hints and accessible names of texts on the controls
+// under root (a group box takes the caption as its title).
+void applyControlTexts(QWidget& root, const config::LanguageTable& language,
+                       std::span<const ControlText> texts);
+
+QRadioButton* makeRadio(QWidget* parent, const char* name);
+QCheckBox* makeCheck(QWidget* parent, const char* name, bool checked = false);
+QLineEdit* makeEdit(QWidget* parent, const char* name);
+// An editable drop-down box without completion (the new-text boxes).
+QComboBox* makeTextCombo(QWidget* parent, const char* name);
+QLabel* makeLabel(QWidget* parent, const char* name);
+QPushButton* makeButton(QWidget* parent, const char* name);
+QGroupBox* makeGroup(QWidget* parent, const char* name);
+QWidget* makePanel(QWidget* parent, const char* name);
+
+// Makes the buttons one exclusive group whose chosen button is drawn in bold;
+// the first button is chosen.
+QButtonGroup* makeChoiceGroup(QWidget* owner, std::initializer_list<QRadioButton*> buttons);
+
+// A "Direction:" row with its From Head and From End buttons, From Head chosen.
+struct DirectionRow {
+  QWidget* panel;
+  QRadioButton* head;
+  QRadioButton* end;
+};
+DirectionRow makeDirectionRow(QWidget* parent, const char* panel, const char* head,
+                              const char* end);
+
+// The LangTexts of a direction row's label and buttons.
+inline constexpr int kTextDirection = 84;
+inline constexpr int kTextFromHead = 85;
+inline constexpr int kTextFromEnd = 86;
+
+}  // namespace tessaline::ui

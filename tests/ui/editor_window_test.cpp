@@ -1,0 +1,804 @@
+// The editor window driven as a user would: open it from the main window's
+// mode buttons over a temporary folder, fill a panel, rename, undo; pick a
+// part of the sample with the keyboard and the mouse; see every refusal of
+// the Rename command with its focus; watch the live sample line.
+#include "ui/editor/editor_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "ui/common/qt_text.h"
+#include "ui/editor/preview_window.h"
+#include "ui/editor/sample_box.h"
+#include "ui/main/file_list_model.h"
+#include "ui_test_world.h"
+
+using tessaline::testing::UiWorld;
+using tessaline::ui::toQString;
+using tessaline::ui::toU16;
+
+namespace {
+
+// A main window listing a temporary folder, with the editor over it.
+struct EditorWorld {
+  explicit EditorWorld(const QStringList& files) {
+    for (const QString& file : files)
+      world.make(file);
+    editor = std::make_unique<tessaline::ui::TForm1>(*world.session, *world.window, world.messages,
+                                                     dialogs, false);
+    world.window->show();
+    QSignalSpy finished(world.window.get(), &tessaline::ui::MainWindow::listingFinished);
+    world.window->setFolderBoxText(world.filesDir.path());
+    world.window->listFolder();
+    if (finished.count() == 0) finished.wait(5000);
+  }
+
+  // Clicks a mode button of the main window and opens the editor with the
+  // edit it prepared (the main window's editor port only records it).
+  void open(const char* mainButton) {
+    QTest::mouseClick(main<QToolButton>(mainButton), Qt::LeftButton);
+    QVERIFY(!world.editor.jobs.empty());
+    editor->showEditor(world.editor.jobs.back());
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+  }
+
+  template <typename T>
+  T* get(const char* name) {
+    T* found = editor->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+  template <typename T>
+  T* main(const char* name) {
+    T* found = world.window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+
+  void type(const char* box, const QString& text) {
+    QWidget* widget = get<QWidget>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+    static_cast<QLineEdit*>(widget)->clear();
+    QTest::keyClicks(widget, text);
+  }
+  void click(const char* button) { get<QAbstractButton>(button)->click(); }
+  void rename() { QTest::mouseClick(get<QToolButton>("SpeedButton15"), Qt::LeftButton); }
+
+  tessaline::ui::SampleBox* sample() { return get<tessaline::ui::SampleBox>("RichEdit2"); }
+  // Selects count characters after the first start ones with the keyboard.
+  void selectInSample(int start, int count) {
+    tessaline::ui::SampleBox* box = sample();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < start; ++i)
+      QTest::keyClick(box, Qt::Key_Right);
+    for (int i = 0; i < count; ++i)
+      QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+  }
+
+  QStringList names() const {
+    QStringList list =
+        QDir(world.filesDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    list.sort();
+    return list;
+  }
+  QString lang(int n) const { return toQString(world.session->language().text(n)); }
+  QString lastMessage() const {
+    const auto& boxes = world.messages.boxes();
+    return boxes.empty() ? QString() : toQString(boxes.back().text);
+  }
+  bool focusIn(const char* name) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* box = get<QWidget>(name);
+    return focus && (focus == box || box->isAncestorOf(focus));
+  }
+
+  UiWorld world;
+  tessaline::ui::PlainEditorDialogs dialogs;
+  std::unique_ptr<tessaline::ui::TForm1> editor;
+};
+
+const QStringList kPhotos = {"IMG_0001.jpg", "IMG_0002.jpg", "notes.txt"};
+
+// Clicks a button through its window, as the window system delivers a
+// click, so that a modal window's blocking applies.
+void clickThroughWindow(QAbstractButton* button) {
+  QWidget* window = button->window();
+  const QPoint at = button->mapTo(window, button->rect().center());
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+class EditorWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithTheTargetTheSampleAndTheModePanel();
+  void renamesInEachModeAndUndoes();
+  void removesThePartPickedOnTheSampleFromHeadOrEnd();
+  void aClickInTheSampleSetsTheInsertPoint();
+  void copiesTheSelectionIntoTheBoxPressedLast();
+  void theMenuSwitchesAutoCopyOff();
+  void everyRefusalShowsItsMessageAndFocusesItsBox();
+  void aForbiddenNewNameIsRefusedAndNothingRenamed();
+  void liveSampleFollowsTheInputs();
+  void keepsEveryInputBetweenOpeningsAndModes();
+  void scopeBoxRefusesWhatTheModeCannotDo();
+  void saveModeShowsSaveAndDisablesPreview();
+  void previewFillsThePreviewAndRenamesNothing();
+  void specialButtonsPutTheTextAtTheCaretOrOverTheSelection();
+  void showsTheTargetLineForFoldersAndFiles();
+  void focusesTheModesFirstBoxAfterOpening();
+  void choicesShowAndHideTheirInputs();
+  void theMainWindowOpensTheEditorAndKeepsItsScope();
+  void thePreviewWindowTakesInputOverTheModalEditor();
+  void savesTheNamesOfTheFolderAndCloses();
+};
+
+void EditorWindowTest::opensWithTheTargetTheSampleAndTheModePanel() {
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton2");  // Replace
+  QCOMPARE(w.editor->objectName(), QStringLiteral("TForm1"));
+  QCOMPARE(w.get<QLabel>("Label2")->text(), w.lang(37));
+  QCOMPARE(w.get<QLabel>("Label1")->toolTip(), w.world.filesDir.path() + QLatin1Char('/'));
+  QCOMPARE(w.sample()->text(), QStringLiteral("IMG_0001"));
+  QVERIFY(w.get<QGroupBox>("GroupBox16")->isVisible());
+  QVERIFY(w.get<QWidget>("ReplacePanel")->isVisible());
+  QVERIFY(!w.get<QWidget>("RemovePanel")->isVisible());
+  QCOMPARE(w.editor->windowTitle(), w.lang(1) + QStringLiteral(" - Tessaline"));
+  QVERIFY(w.get<QToolButton>("SpeedButton15")->isVisible());
+  QVERIFY(!w.get<QToolButton>("SpeedButton9")->isVisible());
+  // The scope box offers the four scopes; the options row starts hidden.
+  QCOMPARE(w.get<QComboBox>("ComboBox1")->itemText(3), w.lang(71));
+  QVERIFY(!w.get<QWidget>("Panel12")->isVisible());
+  w.click("Button2");
+  QVERIFY(w.get<QWidget>("Panel12")->isVisible());
+  QCOMPARE(w.get<QWidget>("Button2")->toolTip(), w.lang(395));
+  // Every control of every panel has an accessible name (its caption or
+  // its label's text).
+  QList<QWidget*> controls;
+  for (QAbstractButton* button : w.editor->findChildren<QAbstractButton*>())
+    controls << button;
+  for (QComboBox* box : w.editor->findChildren<QComboBox*>())
+    controls << box;
+  for (QLineEdit* edit : w.editor->findChildren<QLineEdit*>()) {
+    if (!qobject_cast<QComboBox*>(edit->parentWidget())) controls << edit;
+  }
+  for (QWidget* control : controls) {
+    const bool named = !control->accessibleName().isEmpty() ||
+                       (qobject_cast<QAbstractButton*>(control) &&
+                        !static_cast<QAbstractButton*>(control)->text().trimmed().isEmpty());
+    QVERIFY2(named, qPrintable(control->objectName()));
+  }
+}
+
+void EditorWindowTest::renamesInEachModeAndUndoes() {
+  struct Row {
+    const char* name;
+    const char* mainButton;
+    std::function<void(EditorWorld&)> fill;
+    QStringList want;
+    int renamed;
+  };
+  const Row rows[] = {
+      {"replace a string",
+       "SpeedButton2",
+       [](EditorWorld& w) {
+         w.type("Edit20", "IMG_");
+         w.type("ComboBoxEx4", "Photo ");
+       },
+       {"Photo 0001.jpg", "Photo 0002.jpg", "notes.txt"},
+       2},
+      {"remove a string",
+       "SpeedButton1",
+       [](EditorWorld& w) { w.type("Edit1", "000"); },
+       {"IMG_1.jpg", "IMG_2.jpg", "notes.txt"},
+       2},
+      {"insert at the head",
+       "SpeedButton6",
+       [](EditorWorld& w) {
+         w.click("CheckBox2");
+         w.type("ComboBoxEx1", "x-");
+       },
+       {"x-IMG_0001.jpg", "x-IMG_0002.jpg", "x-notes.txt"},
+       3},
+      {"upper case",
+       "SpeedButton7",
+       [](EditorWorld& w) {
+         w.click("RadioButton15");
+         w.click("RadioButton17");
+       },
+       {"IMG_0001.JPG", "IMG_0002.JPG", "NOTES.TXT"},
+       3},
+      {"new extension",
+       "SpeedButton8",
+       [](EditorWorld& w) {
+         w.click("CheckBox1");
+         w.type("Edit19", "..png..");
+       },
+       {"IMG_0001.png", "IMG_0002.png", "notes.png"},
+       3},
+  };
+  for (const Row& row : rows) {
+    EditorWorld w(kPhotos);
+    w.open(row.mainButton);
+    row.fill(w);
+    w.rename();
+    QVERIFY2(w.names() == row.want, row.name);
+    QVERIFY2(!w.editor->isVisible(), row.name);
+    QCOMPARE(
+        w.main<QLabel>("StatusPanel1")->text(),
+        QStringLiteral("%1 ").arg(row.renamed) + w.lang(291) + QStringLiteral("0 ") + w.lang(292));
+    // The folder is first among the used folders.
+    QCOMPARE(w.main<QComboBox>("ComboBox1")->itemText(0),
+             w.world.filesDir.path() + QLatin1Char('/'));
+    w.world.session->journal().writeJournal();
+    auto* undo = w.main<QToolButton>("SpeedButton10");
+    QTRY_VERIFY(undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QVERIFY2(w.names() == kPhotos, row.name);
+  }
+}
+
+void EditorWindowTest::removesThePartPickedOnTheSampleFromHeadOrEnd() {
+  struct Row {
+    const char* direction;
+    QStringList want;
+  };
+  // The sample abcdef with "de" picked: from the head the part is the 4th
+  // and 5th characters of every name, from the end it ends one before the end.
+  const Row rows[] = {{"RadioButton10", {"abcf.txt", "abcfgh.txt"}},
+                      {"RadioButton11", {"abcdeh.txt", "abcf.txt"}}};
+  for (const Row& row : rows) {
+    EditorWorld w({"abcdef.txt", "abcdefgh.txt"});
+    w.open("SpeedButton1");
+    w.click("RadioButton7");
+    w.click(row.direction);
+    w.selectInSample(3, 2);
+    QCOMPARE(w.sample()->selectedText(), QStringLiteral("de"));
+    const tessaline::engine::RenameJob job = w.editor->currentJob();
+    QCOMPARE(job.selectionStart, 3);
+    QCOMPARE(job.selectionLength, 2);
+    QCOMPARE(job.sampleLength, 6);
+    w.rename();
+    QCOMPARE(w.names(), row.want);
+  }
+}
+
+void EditorWindowTest::aClickInTheSampleSetsTheInsertPoint() {
+  EditorWorld w({"abcdef.txt"});
+  w.open("SpeedButton6");  // Insert, "Insert to position"
+  tessaline::ui::SampleBox* box = w.sample();
+  const int x = box->fontMetrics().horizontalAdvance(QStringLiteral("abc")) + 2;
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+  const int caret = box->cursorPosition();
+  QVERIFY(caret > 0 && caret < 6);
+  // Recorded even though CURSOR is not checked.
+  QCOMPARE(w.editor->cursorPosition(), caret + 1);
+  w.click("CheckBox4");
+  w.type("ComboBoxEx3", "-");
+  w.rename();
+  const QString want = QStringLiteral("abcdef").insert(caret, QLatin1Char('-')) + ".txt";
+  QCOMPARE(w.names(), QStringList{want});
+}
+
+void EditorWindowTest::copiesTheSelectionIntoTheBoxPressedLast() {
+  EditorWorld w({"Holiday Beach.jpg"});
+  w.open("SpeedButton1");  // Remove, "Remove a string"
+  QTest::mouseClick(w.get<QLineEdit>("Edit2"), Qt::LeftButton);
+  QCOMPARE(w.editor->currentInputBox(), 2);
+  w.selectInSample(8, 5);
+  QCOMPARE(w.get<QLineEdit>("Edit2")->text(), QStringLiteral("Beach"));
+  QCOMPARE(w.get<QLineEdit>("Edit1")->text(), QString());
+  // Choosing "Remove a string" again makes the first box the target.
+  w.click("RadioButton7");
+  w.click("RadioButton6");
+  QCOMPARE(w.editor->currentInputBox(), 1);
+  w.selectInSample(0, 7);
+  QCOMPARE(w.get<QLineEdit>("Edit1")->text(), QStringLiteral("Holiday"));
+  // Replace copies into the old string box.
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton3"), Qt::LeftButton);
+  w.selectInSample(0, 4);
+  QCOMPARE(w.get<QLineEdit>("Edit20")->text(), QStringLiteral("Holi"));
+  // Once the pointer has left the box, a keyboard selection copies nothing.
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(w.sample(), &leave);
+  QTest::keyClick(w.sample(), Qt::Key_End);
+  QTest::keyClick(w.sample(), Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(w.sample()->selectedText(), QStringLiteral("h"));
+  QCOMPARE(w.get<QLineEdit>("Edit20")->text(), QStringLiteral("Holi"));
+}
+
+void EditorWindowTest::theMenuSwitchesAutoCopyOff() {
+  EditorWorld w({"Holiday Beach.jpg"});
+  w.open("SpeedButton1");
+  tessaline::ui::SampleBox* box = w.sample();
+  box->updateMenu();
+  auto* switchCopy = box->menu()->findChild<QAction*>(QStringLiteral("Discopy1"));
+  QVERIFY(switchCopy);
+  QCOMPARE(switchCopy->text(), w.lang(311));
+  QVERIFY(!box->menu()->findChild<QAction*>(QStringLiteral("CopyC1"))->isEnabled());
+  switchCopy->trigger();
+  box->updateMenu();
+  QCOMPARE(switchCopy->text(), w.lang(312));
+  QVERIFY(!w.world.session->settings().autocopy);
+  w.selectInSample(0, 7);
+  QCOMPARE(w.get<QLineEdit>("Edit1")->text(), QString());
+  box->updateMenu();
+  QVERIFY(box->menu()->findChild<QAction*>(QStringLiteral("CopyC1"))->isEnabled());
+  QVERIFY(box->menu()->findChild<QAction*>(QStringLiteral("SelectAllA1"))->isEnabled());
+}
+
+void EditorWindowTest::everyRefusalShowsItsMessageAndFocusesItsBox() {
+  struct Row {
+    const char* name;
+    const char* mainButton;
+    std::function<void(EditorWorld&)> fill;
+    int message;
+    const char* focus;  // nullptr: the focus is not moved
+  };
+  const auto nothing = [](EditorWorld&) {};
+  const Row rows[] = {
+      {"remove strings empty", "SpeedButton1", nothing, 139, "Edit1"},
+      {"remove part unpicked", "SpeedButton1", [](EditorWorld& w) { w.click("RadioButton7"); }, 141,
+       nullptr},
+      {"between, left empty", "SpeedButton1",
+       [](EditorWorld& w) {
+         w.click("RadioButton7");
+         w.click("RadioButton13");
+         w.type("Edit12", "x");
+       },
+       142, "Edit11"},
+      {"between, right empty", "SpeedButton1",
+       [](EditorWorld& w) {
+         w.click("RadioButton7");
+         w.click("RadioButton13");
+         w.type("Edit11", "x");
+       },
+       142, "Edit12"},
+      {"keep strings empty", "SpeedButton1",
+       [](EditorWorld& w) {
+         w.click("RadioButton25");
+         w.click("RadioButton29");
+       },
+       142, "Edit14"},
+      {"keep part unpicked", "SpeedButton1", [](EditorWorld& w) { w.click("RadioButton25"); }, 145,
+       nullptr},
+      {"erase symbols empty", "SpeedButton1",
+       [](EditorWorld& w) {
+         w.click("RadioButton23");
+         w.click("CheckBox20");
+       },
+       143, "Edit13"},
+      {"replace old empty", "SpeedButton2", nothing, 149, "Edit20"},
+      {"replace part unpicked", "SpeedButton2", [](EditorWorld& w) { w.click("RadioButton19"); },
+       151, nullptr},
+      {"insert nowhere", "SpeedButton6", nothing, 154, nullptr},
+      {"insert cursor unpicked", "SpeedButton6", [](EditorWorld& w) { w.click("CheckBox4"); }, 153,
+       nullptr},
+      {"insert head empty", "SpeedButton6", [](EditorWorld& w) { w.click("CheckBox2"); }, 155,
+       "ComboBoxEx1"},
+      {"insert anchor empty", "SpeedButton6", [](EditorWorld& w) { w.click("RadioButton3"); }, 164,
+       "Edit4"},
+      {"insert second anchor empty", "SpeedButton6",
+       [](EditorWorld& w) {
+         w.click("RadioButton3");
+         w.type("Edit4", "a");
+         w.get<QComboBox>("ComboBox2")->setCurrentIndex(2);
+       },
+       162, "Edit17"},
+      {"insert text empty", "SpeedButton6",
+       [](EditorWorld& w) {
+         w.click("RadioButton3");
+         w.type("Edit4", "a");
+       },
+       163, "ComboBoxEx6"},
+      {"new name empty", "SpeedButton7", nothing, 166, "ComboBoxEx5"},
+  };
+  for (const Row& row : rows) {
+    EditorWorld w({"IMG_0001.jpg"});
+    w.open(row.mainButton);
+    row.fill(w);
+    w.world.messages.clear();
+    w.get<QWidget>("RichEdit2")->setFocus();
+    w.rename();
+    QVERIFY2(w.lastMessage().startsWith(w.lang(row.message)), row.name);
+    QVERIFY2(w.editor->isVisible(), row.name);
+    QCOMPARE(w.names(), QStringList{"IMG_0001.jpg"});
+    if (row.focus) {
+      QTRY_VERIFY2(w.focusIn(row.focus), row.name);
+    } else {
+      QVERIFY2(w.focusIn("RichEdit2"), row.name);
+    }
+  }
+}
+
+void EditorWindowTest::aForbiddenNewNameIsRefusedAndNothingRenamed() {
+  for (const char* text : {"a/b", "x:y"}) {
+    EditorWorld w({"IMG_0001.jpg"});
+    w.open("SpeedButton7");
+    w.type("ComboBoxEx5", QString::fromLatin1(text));
+    w.world.messages.clear();
+    w.rename();
+    QCOMPARE(w.world.messages.boxes().size(), std::size_t{1});
+    QCOMPARE(w.names(), QStringList{"IMG_0001.jpg"});
+    QVERIFY(w.editor->isVisible());
+  }
+}
+
+void EditorWindowTest::liveSampleFollowsTheInputs() {
+  EditorWorld w({"IMG_0001.jpg"});
+  w.open("SpeedButton2");
+  auto* live = w.get<QLabel>("LiveSample");
+  w.type("Edit20", "IMG_");
+  w.type("ComboBoxEx4", "Beach ");
+  QVERIFY2(live->text().endsWith(QStringLiteral("Beach 0001.jpg")), qPrintable(live->text()));
+  w.type("ComboBoxEx4", "a/b");
+  QVERIFY2(live->text().contains(QStringLiteral("not allowed")), qPrintable(live->text()));
+  // No message box while typing.
+  QVERIFY(w.world.messages.boxes().empty());
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton7"), Qt::LeftButton);  // Change
+  w.click("RadioButton15");
+  w.click("RadioButton17");
+  QVERIFY2(live->text().endsWith(QStringLiteral("IMG_0001.JPG")), qPrintable(live->text()));
+  w.click("CheckBox19");  // extension left out
+  QVERIFY2(live->text().endsWith(QStringLiteral("IMG_0001.jpg")), qPrintable(live->text()));
+}
+
+void EditorWindowTest::keepsEveryInputBetweenOpeningsAndModes() {
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton1");
+  w.type("Edit1", "kept");
+  w.click("CheckBox6");
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton3"), Qt::LeftButton);  // Replace
+  w.type("Edit20", "old");
+  w.click("RadioButton19");
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton2"), Qt::LeftButton);  // Remove again
+  QCOMPARE(w.get<QLineEdit>("Edit1")->text(), QStringLiteral("kept"));
+  QSignalSpy closed(w.editor.get(), &tessaline::ui::TForm1::editorClosed);
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton17"), Qt::LeftButton);  // Back
+  QCOMPARE(closed.count(), 1);
+  QVERIFY(!w.editor->isVisible());
+  QCOMPARE(w.sample()->text(), QString());
+  w.open("SpeedButton2");
+  QCOMPARE(w.get<QLineEdit>("Edit20")->text(), QStringLiteral("old"));
+  QVERIFY(w.get<QRadioButton>("RadioButton19")->isChecked());
+  QVERIFY(w.get<QRadioButton>("RadioButton19")->font().bold());
+  QVERIFY(!w.get<QRadioButton>("RadioButton18")->font().bold());
+  QCOMPARE(w.sample()->text(), QStringLiteral("IMG_0001"));
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton2"), Qt::LeftButton);
+  QCOMPARE(w.get<QLineEdit>("Edit1")->text(), QStringLiteral("kept"));
+  QVERIFY(w.get<QCheckBox>("CheckBox6")->isChecked());
+}
+
+void EditorWindowTest::scopeBoxRefusesWhatTheModeCannotDo() {
+  EditorWorld w({"IMG_0001.jpg", "Sub/"});
+  w.open("SpeedButton8");  // Extension
+  auto* scope = w.get<QComboBox>("ComboBox1");
+  scope->setCurrentIndex(2);
+  emit scope->activated(2);
+  QCOMPARE(w.lastMessage(), w.lang(212));
+  QCOMPARE(scope->currentIndex(), 0);
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton2"), Qt::LeftButton);  // Remove
+  scope->setCurrentIndex(2);
+  emit scope->activated(2);
+  QCOMPARE(w.sample()->text(), QStringLiteral("Sub"));
+  w.world.messages.clear();
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton8"), Qt::LeftButton);  // Extension refused
+  QCOMPARE(w.lastMessage(), w.lang(212));
+  QVERIFY(w.get<QWidget>("RemovePanel")->isVisible());
+  // "Only THIS folder name" on a root folder.
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton17"), Qt::LeftButton);
+  tessaline::engine::RenameJob job;
+  job.editMode = tessaline::engine::EditMode::Removpart;
+  job.targetFolder = u"/";
+  job.sampleName = toU16(w.world.path("IMG_0001.jpg"));
+  w.editor->showEditor(job);
+  scope->setCurrentIndex(3);
+  emit scope->activated(3);
+  QCOMPARE(w.lastMessage(), w.lang(178));
+  QCOMPARE(scope->currentIndex(), 0);
+  QVERIFY(w.get<QCheckBox>("CheckBox33")->isVisible());
+}
+
+void EditorWindowTest::saveModeShowsSaveAndDisablesPreview() {
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton9");  // Save, with the folder listed: "Savealls"
+  QVERIFY(w.get<QWidget>("SavePanel")->isVisible());
+  QVERIFY(!w.get<QGroupBox>("GroupBox16")->isVisible());
+  QVERIFY(!w.get<QToolButton>("SpeedButton21")->isEnabled());
+  QVERIFY(w.get<QToolButton>("SpeedButton9")->isVisible());
+  QVERIFY(!w.get<QToolButton>("SpeedButton15")->isVisible());
+  QCOMPARE(w.sample()->text(), QStringLiteral("IMG_0001.jpg"));
+  QSignalSpy help(w.editor.get(), &tessaline::ui::TForm1::helpRequested);
+  QTest::keyClick(w.editor.get(), Qt::Key_F1);
+  QCOMPARE(help.value(0).value(0).toString(), QStringLiteral("Save.htm"));
+  // Special types with no type chosen, then "Other" without types.
+  w.click("RadioButton2");
+  w.world.messages.clear();
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton9"), Qt::LeftButton);
+  QCOMPARE(w.lastMessage(), w.lang(172));
+  w.click("CheckBox12");
+  QVERIFY(w.get<QLineEdit>("Edit3")->isVisible());
+  w.sample()->setFocus();
+  QTest::keyClick(w.sample(), Qt::Key_Return);  // Enter in the sample box saves
+  QCOMPARE(w.lastMessage(), w.lang(173));
+  QTRY_VERIFY(w.focusIn("Edit3"));
+  w.click("RadioButton4");  // only subfolders: the types go
+  QVERIFY(!w.get<QWidget>("GroupBox2")->isVisible());
+  QVERIFY(!w.get<QWidget>("CheckBox15")->isVisible());
+}
+
+void EditorWindowTest::previewFillsThePreviewAndRenamesNothing() {
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton2");
+  w.type("Edit20", "IMG_");
+  w.type("ComboBoxEx4", "P");
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton21"), Qt::LeftButton);
+  QCOMPARE(w.names(), kPhotos);
+  QVERIFY(w.editor->isVisible());
+  QCOMPARE(w.dialogs.previewTitle, w.lang(1));
+  QVERIFY(w.dialogs.previewRows().size() >= 2);
+  QCOMPARE(toQString(w.dialogs.previewRows().front()), QStringLiteral("IMG_0001.jpg\tP0001.jpg"));
+  QVERIFY(!w.world.session->state().previewMode);
+  // Rename from the preview runs the command for real.
+  w.dialogs.renameFromPreview();
+  QCOMPARE(w.names(), (QStringList{"P0001.jpg", "P0002.jpg", "notes.txt"}));
+}
+
+void EditorWindowTest::specialButtonsPutTheTextAtTheCaretOrOverTheSelection() {
+  EditorWorld w({"IMG_0001.jpg"});
+  w.open("SpeedButton2");
+  w.type("ComboBoxEx4", "ab");
+  w.dialogs.nextSpecialText = u"$$";
+  w.click("Button4");
+  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("ab$$"));
+  w.get<QComboBox>("ComboBoxEx4")->lineEdit()->setSelection(0, 1);
+  w.click("Button4");
+  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("$$b$$"));
+  // A cancelled dialog changes nothing.
+  w.dialogs.nextSpecialText.clear();
+  w.click("Button4");
+  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("$$b$$"));
+  // Each Special button works on its own box.
+  w.dialogs.nextSpecialText = u"#";
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton6"), Qt::LeftButton);  // Insert
+  w.click("Button6");
+  QCOMPARE(w.get<QComboBox>("ComboBoxEx2")->currentText(), QStringLiteral("#"));
+  QCOMPARE(w.get<QComboBox>("ComboBoxEx1")->currentText(), QString());
+}
+
+void EditorWindowTest::showsTheTargetLineForFoldersAndFiles() {
+  EditorWorld w({"IMG_0001.jpg"});
+  // A folder path of 83 characters shows whole, one of 84 is shortened;
+  // the hint always holds it whole.
+  for (int length : {83, 84}) {
+    tessaline::engine::RenameJob job;
+    job.editMode = tessaline::engine::EditMode::Replapart;
+    job.targetFolder = u"/" + std::u16string(static_cast<std::size_t>(length - 2), u'a') + u"/";
+    job.sampleName = toU16(w.world.path("IMG_0001.jpg"));
+    w.editor->showEditor(job);
+    auto* label = w.get<QLabel>("Label1");
+    QCOMPARE(label->toolTip(), toQString(job.targetFolder));
+    QCOMPARE(label->text() == toQString(job.targetFolder), length == 83);
+    if (length == 84) QVERIFY(label->text().contains(QStringLiteral(" ... ")));
+    QTest::mouseClick(w.get<QToolButton>("SpeedButton17"), Qt::LeftButton);
+  }
+  // Files mode: no folder options, the target counted in the line.
+  w.world.window->model().setCheckBoxes(false);
+  tessaline::engine::RenameJob files;
+  files.editMode = tessaline::engine::EditMode::Removpart;
+  files.selectedFiles = {toU16(w.world.path("IMG_0001.jpg")), u"/tmp/x.txt"};
+  files.sampleName = files.selectedFiles.front();
+  w.editor->showEditor(files);
+  QCOMPARE(w.get<QLabel>("Label2")->text(), w.lang(276));
+  QVERIFY(!w.get<QGroupBox>("GroupBox16")->isVisible());
+  QVERIFY(w.get<QLabel>("Label1")->toolTip().isEmpty());
+  QCOMPARE(w.get<QLabel>("Label1")->text(), w.lang(293) + QStringLiteral(" 2 ") + w.lang(389));
+  QCOMPARE(w.sample()->text(), QStringLiteral("IMG_0001"));
+}
+
+void EditorWindowTest::focusesTheModesFirstBoxAfterOpening() {
+  struct Row {
+    const char* mainButton;
+    const char* choice;      // chosen first; nullptr: the default
+    const char* editorMode;  // the editor's button for the mode
+    const char* focus;
+  };
+  const Row rows[] = {{"SpeedButton1", nullptr, "SpeedButton2", "Edit1"},
+                      {"SpeedButton2", nullptr, "SpeedButton3", "Edit20"},
+                      {"SpeedButton2", "RadioButton19", "SpeedButton3", "ComboBoxEx4"},
+                      {"SpeedButton6", "RadioButton3", "SpeedButton6", "Edit4"},
+                      {"SpeedButton7", nullptr, "SpeedButton7", "ComboBoxEx5"},
+                      {"SpeedButton8", nullptr, "SpeedButton8", "Edit19"}};
+  for (const Row& row : rows) {
+    EditorWorld w({"IMG_0001.jpg"});
+    w.open(row.mainButton);
+    if (row.choice) {
+      // The set-up of a mode switch focuses as the opening does.
+      w.click(row.choice);
+      QTest::mouseClick(w.get<QToolButton>("SpeedButton7"), Qt::LeftButton);
+      QTest::mouseClick(w.get<QToolButton>(row.editorMode), Qt::LeftButton);
+    }
+    w.editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.editor.get()));
+    w.get<QWidget>("RichEdit2")->setFocus();
+    QTRY_VERIFY2(w.focusIn(row.focus),
+                 qPrintable(QString::fromLatin1(row.focus) + QStringLiteral(" / ") +
+                            (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                         : QStringLiteral("none"))));
+  }
+}
+
+void EditorWindowTest::choicesShowAndHideTheirInputs() {
+  struct Row {
+    const char* name;
+    const char* mainButton;
+    std::vector<const char*> clicks;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+  };
+  const Row rows[] = {
+      {"remove a string", "SpeedButton1", {}, {"GroupBox7", "Edit1"}, {"GroupBox8", "GroupBox9"}},
+      {"remove between",
+       "SpeedButton1",
+       {"RadioButton7", "RadioButton13"},
+       {"Panel15", "Edit11", "CheckBox5"},
+       {"Panel5", "GroupBox7"}},
+      {"remove all numbers",
+       "SpeedButton1",
+       {"RadioButton7", "RadioButton35"},
+       {"GroupBox8"},
+       {"Panel5", "Panel15"}},
+      {"keep strings",
+       "SpeedButton1",
+       {"RadioButton25", "RadioButton29"},
+       {"Panel20", "Edit14"},
+       {"Panel19"}},
+      {"clean symbols",
+       "SpeedButton1",
+       {"RadioButton23"},
+       {"GroupBox9", "CheckBox22", "Edit13"},
+       {"GroupBox12"}},
+      {"replace by mouse",
+       "SpeedButton2",
+       {"RadioButton19"},
+       {"Panel18", "ComboBoxEx4"},
+       {"Panel17"}},
+      {"insert cursor", "SpeedButton6", {"CheckBox4"}, {"Panel21"}, {"GroupBox4"}},
+      {"insert between",
+       "SpeedButton6",
+       {"RadioButton3"},
+       {"GroupBox4", "Edit4"},
+       {"GroupBox3", "Edit17", "Label14"}},
+      {"upper case",
+       "SpeedButton7",
+       {"RadioButton15", "RadioButton17"},
+       {"Panel16"},
+       {"CheckBox16", "ComboBoxEx5", "Button8"}},
+      {"lower case", "SpeedButton7", {"RadioButton15"}, {"CheckBox16", "CheckBox19"}, {"Label6"}},
+      {"all old extensions", "SpeedButton8", {"CheckBox1"}, {"Edit19"}, {"Edit18", "Label15"}},
+      {"extension case", "SpeedButton8", {"RadioButton26"}, {"GroupBox14"}, {"GroupBox13"}},
+      {"all layers", "SpeedButton9", {"RadioButton5"}, {"CheckBox17", "GroupBox2"}, {"Panel13"}},
+      {"special types", "SpeedButton9", {"RadioButton2"}, {"Panel13"}, {"Edit3", "CheckBox17"}},
+  };
+  for (const Row& row : rows) {
+    EditorWorld w(kPhotos);
+    w.open(row.mainButton);
+    for (const char* name : row.clicks)
+      w.click(name);
+    for (const char* name : row.shown)
+      QVERIFY2(w.get<QWidget>(name)->isVisible(), (std::string(row.name) + ": " + name).c_str());
+    for (const char* name : row.hidden)
+      QVERIFY2(!w.get<QWidget>(name)->isVisible(), (std::string(row.name) + ": " + name).c_str());
+  }
+  // A second string box hidden again keeps its text.
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton6");
+  w.click("RadioButton3");
+  w.get<QComboBox>("ComboBox2")->setCurrentIndex(2);
+  w.type("Edit17", "kept");
+  w.get<QComboBox>("ComboBox2")->setCurrentIndex(0);
+  QVERIFY(!w.get<QWidget>("Edit17")->isVisible());
+  w.get<QComboBox>("ComboBox2")->setCurrentIndex(2);
+  QCOMPARE(w.get<QLineEdit>("Edit17")->text(), QStringLiteral("kept"));
+}
+
+// The program's own wiring: the main window's port reaches the editor, the
+// editor's scope box is what the next edit starts with, and Ctrl+R renames.
+void EditorWindowTest::theMainWindowOpensTheEditorAndKeepsItsScope() {
+  QTemporaryDir dataDir;
+  QTemporaryDir filesDir;
+  QDir(filesDir.path()).mkdir(QStringLiteral("Sub"));
+  QFile(filesDir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+  tessaline::platform::SystemServices system = tessaline::platform::makeSystemServices();
+  tessaline::testing::RecordingMessages messages(true);
+  tessaline::session::StartOptions options;
+  options.dataDir = toU16(dataDir.path() + QLatin1Char('/'));
+  tessaline::session::AppSession session(system, messages, options);
+  tessaline::testing::FakeDialogs mainDialogs;
+  tessaline::testing::FakeActions actions;
+  tessaline::ui::EditorSlot slot;
+  tessaline::ui::MainWindow window(session, {messages, mainDialogs, slot, actions});
+  window.loadSettings();
+  tessaline::ui::PlainEditorDialogs dialogs;
+  tessaline::ui::TForm1 editor(session, window, messages, dialogs, false);
+  slot.attach(editor);
+  window.show();
+  QSignalSpy finished(&window, &tessaline::ui::MainWindow::listingFinished);
+  window.setFolderBoxText(filesDir.path());
+  window.listFolder();
+  QTRY_VERIFY(finished.count() > 0);
+  QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+  QTRY_VERIFY(editor.isVisible());
+  auto* scope = editor.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+  scope->setCurrentIndex(2);
+  emit scope->activated(2);
+  QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("SpeedButton17")),
+                    Qt::LeftButton);
+  QVERIFY(!editor.isVisible());
+  QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+  QTRY_VERIFY(editor.isVisible());
+  QCOMPARE(scope->currentIndex(), 2);
+  QCOMPARE(editor.findChild<QLineEdit*>(QStringLiteral("RichEdit2"))->text(),
+           QStringLiteral("Sub"));
+  QTest::keyClicks(editor.findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("u"));
+  QTest::keyClick(&editor, Qt::Key_R, Qt::ControlModifier);
+  QTRY_VERIFY(!editor.isVisible());
+  QVERIFY(QDir(filesDir.path()).exists(QStringLiteral("Sb")));
+  QVERIFY(QFile::exists(filesDir.filePath(QStringLiteral("a.txt"))));
+}
+
+// The program makes the preview window one of the editor's windows, so the
+// modal editor does not block it while it blocks the main window.
+void EditorWindowTest::thePreviewWindowTakesInputOverTheModalEditor() {
+  EditorWorld w(kPhotos);
+  auto* preview = new tessaline::ui::PreviewWindow(w.world.session->language());
+  preview->setParent(w.editor.get(), preview->windowFlags() | Qt::Window);
+  w.open("SpeedButton2");
+  preview->show();
+  QVERIFY(QTest::qWaitForWindowExposed(preview));
+  QSignalSpy rename(preview, &tessaline::ui::PreviewWindow::renameRequested);
+  clickThroughWindow(preview->findChild<QToolButton*>(QStringLiteral("SpeedButton2")));
+  QCOMPARE(rename.count(), 1);
+  w.world.editor.jobs.clear();
+  clickThroughWindow(w.main<QToolButton>("SpeedButton1"));
+  QVERIFY(w.world.editor.jobs.empty());
+}
+
+void EditorWindowTest::savesTheNamesOfTheFolderAndCloses() {
+  EditorWorld w({"b.txt", "a.jpg", "Sub/"});
+  w.world.session->settings().options2 = true;  // the list is not opened
+  w.open("SpeedButton9");
+  w.click("RadioButton2");
+  w.click("CheckBox11");  // pictures only
+  const QString name = w.world.dataDir.filePath(QStringLiteral("list"));
+  w.dialogs.nextSaveName = toU16(name);
+  const QString counts = w.main<QLabel>("StatusPanel1")->text();
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton9"), Qt::LeftButton);
+  QFile saved(name + QStringLiteral(".txt"));
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+  QVERIFY(lines.front().endsWith(w.world.filesDir.path() + QLatin1Char('/')));
+  QCOMPARE(lines.mid(2), (QStringList{"  <Sub>", "  a.jpg", ""}));
+  QVERIFY(!w.editor->isVisible());
+  // A save leaves the renamed counts alone.
+  QCOMPARE(w.main<QLabel>("StatusPanel1")->text(), counts);
+}
+
+QTEST_MAIN(EditorWindowTest)
+#include "editor_window_test.moc"
