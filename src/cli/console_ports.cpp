@@ -1,6 +1,5 @@
 #include "cli/console_ports.h"
 
-#include <atomic>
 #include <csignal>
 #include <string>
 
@@ -68,29 +67,18 @@ void ConsoleNotice::notify(std::u16string_view oldName, std::u16string_view newN
 
 ConsoleFileList::ConsoleFileList(const platform::FileSystem& fs, const std::u16string& folder,
                                  const std::vector<std::u16string>& files, const Shown& shown)
-    : m_fs(fs),
-      m_shown(shown),
-      m_folder(folder),
-      m_view(fs, m_rows, rulesOf(shown), shown.checkBoxes) {
+    : m_folder(folder), m_view(fs, m_rows, rulesOf(shown), shown.checkBoxes) {
   if (folder.empty()) {
     m_view.showFiles(files);
     m_listed = true;
   }
 }
 
-// A run asks how many files the folder holds before it walks the folder
-// itself: they are counted as the list would count them, without keeping
-// rows.
+// The files the list counted when it last listed the folder; none before
+// it is looked at. (A run asks to choose its progress window, which the
+// command line does not show: the folder is not read for that.)
 int ConsoleFileList::listedFileCount() const {
-  if (m_listed) return m_view.listedFileCount();
-  if (!m_fileCount) {
-    const std::atomic<bool> never = false;
-    m_fileCount = listing::listFolder(
-                      m_fs, m_folder, rulesOf(m_shown).filters, m_shown.folderType, never,
-                      [](std::vector<listing::FileRow>&&) {}, listing::ListDetail::NamesOnly)
-                      .files;
-  }
-  return *m_fileCount;
+  return m_listed ? m_view.listedFileCount() : 0;
 }
 
 listing::RowsListView& ConsoleFileList::listed() const {

@@ -108,11 +108,8 @@ class ConsoleFileList : public run::FileListView {
  private:
   listing::RowsListView& listed() const;
 
-  const platform::FileSystem& m_fs;
-  Shown m_shown;
   std::u16string m_folder;
   mutable bool m_listed = false;
-  mutable std::optional<int> m_fileCount;  // counted without listing
   mutable listing::FileRows m_rows;
   mutable listing::RowsListView m_view;
 };

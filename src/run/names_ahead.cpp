@@ -22,7 +22,12 @@ bool unsure(const AheadName& name) {
 
 NamesAhead::NamesAhead(engine::NameEngine& engine, const engine::RenameJob& job,
                        platform::PathStyle style, const Batch& batch, bool concurrent)
-    : m_engine(engine), m_job(job), m_style(style), m_batch(batch), m_concurrent(concurrent) {
+    : m_engine(engine),
+      m_job(job),
+      m_style(style),
+      m_batch(batch),
+      m_slots(concurrent ? kAhead : 1),
+      m_concurrent(concurrent) {
   if (m_concurrent) m_thread = std::thread([this] { work(); });
 }
 
@@ -36,15 +41,15 @@ NamesAhead::~NamesAhead() {
   m_thread.join();
 }
 
-// Computes the name of entry index and advances the counters as its rename
-// would.
-AheadName NamesAhead::compute(std::size_t index) {
+// Computes the name of entry index into name and advances the counters as its
+// rename would.
+void NamesAhead::compute(std::size_t index, AheadName& name) {
   const Batch::Entry& entry = m_batch.entries[index];
   m_path.assign(m_batch.folder).append(entry.name);
-  AheadName name;
   name.result = entry.kind == ItemKind::Unknown
                     ? m_engine.computeNewName(m_job, m_path)
                     : m_engine.computeNewName(m_job, m_path, entry.kind == ItemKind::Folder);
+  name.finish.reset();
   if (name.result.kind == engine::ItemResult::Kind::NewName) {
     name.finish =
         engine::finishAssumingFree(m_style, m_path, engine::parentFolderOf(m_style, m_path),
@@ -53,25 +58,27 @@ AheadName NamesAhead::compute(std::size_t index) {
   engine::SpecialStrings& specials = m_engine.specials();
   name.counters = specials.runCounters();
   if (assumesRename(name)) specials.advanceCounters(m_job);
-  return name;
 }
 
 void NamesAhead::work() {
   std::unique_lock lock(m_mutex);
   while (!m_stop) {
     if (m_paused || m_held || m_failure || m_next >= m_batch.entries.size() ||
-        m_ready.size() >= kAhead) {
+        m_next >= m_released + kAhead) {
+      m_threadWaits = true;
       m_changed.wait(lock);
+      m_threadWaits = false;
       continue;
     }
+    // The slot is free: the run released the entry that had it.
     const std::size_t index = m_next;
     const std::uint64_t generation = m_generation;
+    AheadName& name = m_slots[index % kAhead];
     m_computing = true;
     lock.unlock();
-    AheadName name;
     std::exception_ptr failure;
     try {
-      name = compute(index);
+      compute(index, name);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -81,30 +88,31 @@ void NamesAhead::work() {
       m_failure = failure;
     } else if (generation == m_generation) {  // not restarted meanwhile
       m_held = unsure(name);
-      m_ready.push_back(std::move(name));
       ++m_next;
     }
-    m_changed.notify_all();
+    if (m_runWaits || m_paused) m_changed.notify_all();
   }
 }
 
-AheadName NamesAhead::take() {
-  AheadName name;
+const AheadName& NamesAhead::take() {
+  AheadName* name = &m_slots.front();
   if (m_concurrent) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_ready.empty() || m_failure; });
-    if (m_ready.empty()) std::rethrow_exception(m_failure);
-    name = std::move(m_ready.front());
-    m_ready.pop_front();
-    if (m_ready.size() == kAhead / 2) m_changed.notify_all();
+    m_released = m_taken;  // the entry taken before is done with
+    if (m_threadWaits && m_released + kAhead / 2 >= m_next) m_changed.notify_all();
+    m_runWaits = true;
+    m_changed.wait(lock, [this] { return m_next > m_taken || m_failure; });
+    m_runWaits = false;
+    if (m_next <= m_taken) std::rethrow_exception(m_failure);
+    name = &m_slots[m_taken % kAhead];
   } else {
-    name = compute(m_taken);
+    compute(m_taken, *name);
   }
   ++m_taken;
-  m_takenCounters = name.counters;
-  m_takenAssumed = assumesRename(name);
-  m_takenUnsure = unsure(name);
-  return name;
+  m_takenCounters = name->counters;
+  m_takenAssumed = assumesRename(*name);
+  m_takenUnsure = unsure(*name);
+  return *name;
 }
 
 void NamesAhead::settle(bool tookName) {
@@ -118,8 +126,8 @@ void NamesAhead::settle(bool tookName) {
   ++m_generation;  // a name being computed now is dropped when it is done
   m_changed.wait(lock, [this] { return !m_computing; });
   restartAfterTaken(tookName);
-  m_ready.clear();
   m_next = m_taken;
+  m_released = m_taken;
   m_held = false;
   m_paused = false;
   lock.unlock();

@@ -3,12 +3,12 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/finish_name.h"
 #include "engine/item_result.h"
@@ -48,13 +48,13 @@ class NamesAhead {
   NamesAhead(const NamesAhead&) = delete;
   NamesAhead& operator=(const NamesAhead&) = delete;
 
-  // The name of the next entry of the batch.
-  AheadName take();
+  // The name of the next entry of the batch; valid until the next take.
+  const AheadName& take();
   // Whether the entry last taken took its new name.
   void settle(bool tookName);
 
  private:
-  AheadName compute(std::size_t index);
+  void compute(std::size_t index, AheadName& name);
   void work();
   void restartAfterTaken(bool tookName);
 
@@ -64,8 +64,11 @@ class NamesAhead {
   const Batch& m_batch;
   std::u16string m_path;  // the path being computed
 
-  // The entry last taken: its counters and what was assumed of it.
-  std::size_t m_taken = 0;
+  // The entries from m_taken on; the second thread writes the names and
+  // frees what they held, the run only reads them, so no memory crosses
+  // between the threads.
+  std::vector<AheadName> m_slots;
+  std::size_t m_taken = 0;  // the entry the run takes next
   engine::SpecialStrings::RunCounters m_takenCounters{};
   bool m_takenAssumed = false;
   bool m_takenUnsure = false;
@@ -74,13 +77,15 @@ class NamesAhead {
   bool m_concurrent;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::deque<AheadName> m_ready;   // names of entries m_taken.. in order
-  std::size_t m_next = 0;          // the entry the thread computes next
-  bool m_held = false;             // the last ready name awaits the checks
-  bool m_paused = false;           // the run is putting the counters back
-  std::uint64_t m_generation = 0;  // counts the restarts
+  std::size_t m_next = 0;      // the entry the thread computes next
+  std::size_t m_released = 0;  // the slots of entries before this one are free
+  bool m_held = false;         // the last name computed awaits the checks
+  bool m_paused = false;       // the run is putting the counters back
   bool m_computing = false;
+  bool m_threadWaits = false;
+  bool m_runWaits = false;
   bool m_stop = false;
+  std::uint64_t m_generation = 0;  // counts the restarts
   std::exception_ptr m_failure;
   std::thread m_thread;
 };

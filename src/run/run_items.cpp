@@ -32,14 +32,14 @@ void RunWalker::processItem(std::u16string_view path, int row, ItemKind kind) {
   const engine::ItemResult result =
       kind == ItemKind::Unknown ? names.computeNewName(m_job, path)
                                 : names.computeNewName(m_job, path, kind == ItemKind::Folder);
-  if (applyName(path, row, result, std::nullopt)) names.specials().advanceCounters(m_job);
+  if (applyName(path, row, result, nullptr)) names.specials().advanceCounters(m_job);
 }
 
-// Acts on the item's new name: its preview row or its rename. finish is the
+// Acts on the item's new name: its preview row or its rename. ready is the
 // name finished already, if it is. True when the item took a new name (the
 // counters of the special strings then advance).
 bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemResult& result,
-                          std::optional<engine::FinishResult> finish) {
+                          const engine::FinishResult* ready) {
   switch (result.kind) {
     case engine::ItemResult::Kind::EmptyName:
       m_context.messages.information(
@@ -62,11 +62,13 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
   // comes to the same name.
   const bool preview = m_context.state.previewMode;
   engine::NameEngine& names = m_context.engine;
-  if (!finish) {
-    finish = preview ? names.finishName(m_previewNames, path, folder, result.base, result.ext)
-                     : names.finishName(path, folder, result.base, result.ext,
-                                        engine::Numbering::AssumeFree);
+  std::optional<engine::FinishResult> finished;
+  if (!ready) {
+    finished = preview ? names.finishName(m_previewNames, path, folder, result.base, result.ext)
+                       : names.finishName(path, folder, result.base, result.ext,
+                                          engine::Numbering::AssumeFree);
   }
+  const engine::FinishResult* finish = ready ? ready : &*finished;
   if (finish->unchanged) {
     itemUnchanged(path);
     return false;
@@ -76,7 +78,7 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
     return false;
   }
   if (preview) return applyPreview(path, result, *finish);
-  return applyReal(path, folder, row, result, std::move(*finish));
+  return applyReal(path, folder, row, result, *finish);
 }
 
 // The item's row, or the failure the run will meet: the item is gone by its
@@ -107,26 +109,27 @@ bool RunWalker::applyPreview(std::u16string_view path, const engine::ItemResult&
 }
 
 bool RunWalker::applyReal(std::u16string_view path, std::u16string_view folder, int row,
-                          const engine::ItemResult& result, engine::FinishResult finish) {
-  RenameStatus status = renameRecorded(path, finish.newPath);
+                          const engine::ItemResult& result, const engine::FinishResult& first) {
+  RenameStatus status = renameRecorded(path, first.newPath);
+  const engine::FinishResult* finish = &first;
+  engine::FinishResult numbered;
   if (status == RenameStatus::TargetExists) {
     // The name is taken: number it against the folder as a check first would have.
-    engine::FinishResult numbered =
-        m_context.engine.finishName(path, folder, result.base, result.ext);
+    numbered = m_context.engine.finishName(path, folder, result.base, result.ext);
     if (!numbered.finished) {
       itemRejected(path);
       return false;
     }
-    if (numbered.newPath != finish.newPath) {
-      finish = std::move(numbered);
-      status = renameRecorded(path, finish.newPath);
+    if (numbered.newPath != first.newPath) {
+      finish = &numbered;
+      status = renameRecorded(path, numbered.newPath);
     }
   }
   if (status != RenameStatus::Renamed) {
-    itemFailed(path, finish.newFileName);
+    itemFailed(path, finish->newFileName);
     return false;
   }
-  itemRenamed(path, row, finish);
+  itemRenamed(path, row, *finish);
   return true;
 }
 

@@ -71,11 +71,11 @@ class RunWalker {
   // Items (run_items.cpp).
   void processItem(std::u16string_view path, int row, ItemKind kind);
   bool applyName(std::u16string_view path, int row, const engine::ItemResult& result,
-                 std::optional<engine::FinishResult> finish);
+                 const engine::FinishResult* ready);
   bool applyPreview(std::u16string_view path, const engine::ItemResult& result,
                     const engine::FinishResult& finish);
   bool applyReal(std::u16string_view path, std::u16string_view folder, int row,
-                 const engine::ItemResult& result, engine::FinishResult finish);
+                 const engine::ItemResult& result, const engine::FinishResult& first);
   platform::RenameStatus renameRecorded(std::u16string_view path, std::u16string_view newPath);
   void itemRenamed(std::u16string_view path, int row, const engine::FinishResult& finish);
   void itemFailed(std::u16string_view path, std::u16string_view newFileName);

@@ -341,8 +341,8 @@ void RunWalker::processBatch(const Batch& batch) {
     m_context.pump.processPendingEvents();
     if (m_context.state.stopRequested) return;
     path.assign(batch.folder).append(entry.name);
-    AheadName name = ahead.take();
-    ahead.settle(applyName(path, -1, name.result, std::move(name.finish)));
+    const AheadName& name = ahead.take();
+    ahead.settle(applyName(path, -1, name.result, name.finish ? &*name.finish : nullptr));
   }
 }
 
