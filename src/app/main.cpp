@@ -7,7 +7,9 @@
 #include "browse/direct_start.h"
 #include "platform/system_services.h"
 #include "session/app_session.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/qt_messages.h"
+#include "ui/common/qt_text.h"
 #include "ui/editor/editor_dialogs.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/preview_window.h"
@@ -78,6 +80,16 @@ int main(int argc, char* argv[]) {
   editor.attach(editorWindow);
   QObject::connect(&window, &tessaline::ui::MainWindow::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  // Each window asks for its own help topic; a page that is not installed
+  // shows nothing.
+  const QString programDir = tessaline::ui::toQString(session.folders().programDir);
+  const auto showHelp = [programDir](const QString& topic) {
+    tessaline::ui::showHelpTopic(programDir, topic);
+  };
+  QObject::connect(&window, &tessaline::ui::MainWindow::helpRequested, showHelp);
+  QObject::connect(&editorWindow, &tessaline::ui::TForm1::helpRequested, showHelp);
+  QObject::connect(&specialDialog, &tessaline::ui::SpecialStringDialog::helpRequested, showHelp);
+  QObject::connect(previewWindow, &tessaline::ui::PreviewWindow::helpRequested, showHelp);
   PaintProbe probe;
   if (qEnvironmentVariableIsSet("TESSALINE_PAINT_PROBE")) window.installEventFilter(&probe);
   if (mode) {

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "platform/process_environment.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
@@ -109,6 +110,7 @@ class MainWindowStartTest : public QObject {
   void anIconSetBesideTheProgramChangesTheButtons();
   void theFilesDialogOpensWhereTheLastFilesCameFrom();
   void thePathMenuEndsWithTheCleanerAndTheMaker();
+  void f1AsksForTheMainWindowsHelpPage();
 };
 
 void MainWindowStartTest::aModeStartEditsTheHandedOverItemsOnly() {
@@ -258,6 +260,24 @@ void MainWindowStartTest::thePathMenuEndsWithTheCleanerAndTheMaker() {
   for (QAction* item : items)
     cleaners += item->text() == QStringLiteral("Shortcut Cleaner");
   QCOMPARE(cleaners, 1);
+}
+
+// F1 asks for the main window's topic; a page is shown only when it is
+// installed in the help folder beside the program.
+void MainWindowStartTest::f1AsksForTheMainWindowsHelpPage() {
+  StartWorld world;
+  world.open();
+  world.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(world.window.get()));
+  QSignalSpy asked(world.window.get(), &tessaline::ui::MainWindow::helpRequested);
+  QTest::keyClick(world.window.get(), Qt::Key_F1);
+  QCOMPARE(asked.count(), 1);
+  QCOMPARE(asked.front().front().toString(), QStringLiteral("How to use.htm"));
+
+  const QString programDir = world.programDir.path();
+  QCOMPARE(tessaline::ui::helpTopicPath(programDir, QStringLiteral("Remove.htm")),
+           programDir + QStringLiteral("/help/Remove.htm"));
+  QVERIFY(!tessaline::ui::showHelpTopic(programDir, QStringLiteral("Remove.htm")));
 }
 
 QTEST_MAIN(MainWindowStartTest)

@@ -4,6 +4,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,7 +24,16 @@ void DesktopShell::openFile(std::u16string_view path) {
   QDesktopServices::openUrl(fileUrl(toQString(path)));
 }
 
-void DesktopShell::playSound(std::u16string_view) {
+// The end sound is a WAV file: the desktop's sound player plays it; without
+// one (or without the file) a beep stands in.
+void DesktopShell::playSound(std::u16string_view path) {
+  const QString file = toQString(path);
+  if (QFileInfo(file).isFile()) {
+    for (const char* player : {"pw-play", "paplay", "aplay"}) {
+      const QString program = QStandardPaths::findExecutable(QString::fromLatin1(player));
+      if (!program.isEmpty() && QProcess::startDetached(program, {file})) return;
+    }
+  }
   QApplication::beep();
 }
 

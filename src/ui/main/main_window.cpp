@@ -243,8 +243,8 @@ void MainWindow::createConnections() {
   connect(m_refreshTimer, &QTimer::timeout, this, &MainWindow::onRefreshTick);
   m_navigationTimer.setInterval(kNavigationMs);
   connect(&m_navigationTimer, &QTimer::timeout, this, &MainWindow::onNavigationTick);
-  // F1 asks for help; no help pages are installed, so it does nothing.
-  new QShortcut(QKeySequence::HelpContents, this, [] {});
+  new QShortcut(QKeySequence::HelpContents, this,
+                [this] { emit helpRequested(QStringLiteral("How to use.htm")); });
   connectListSignals();
   createListMenu();
   connect(m_guide, &QuickStartGuide::showNextTimeChanged, this, [this](bool show) {

@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow {
 
   // A folder listing has put all its rows in the list.
   void listingFinished();
+  // F1: the help topic of the main window.
+  void helpRequested(const QString& topic);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
