@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_window.h"
@@ -105,6 +108,20 @@ int main(int argc, char* argv[]) {
   world.window->findChild<QTableView*>(QStringLiteral("ListView1"))->selectRow(3);
   settle();
   save(*world.window, out, QStringLiteral("main-folder"));
+
+  // The list's context menu over the selected row, and the Path button's
+  // quick-access menu (made on its first click).
+  auto* listMenu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+  listMenu->popup(world.window->mapToGlobal(QPoint(120, 160)));
+  settle();
+  save(*listMenu, out, QStringLiteral("context-menu"));
+  listMenu->close();
+  QTest::mouseClick(world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton17")),
+                    Qt::LeftButton);
+  settle();
+  auto* pathMenu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
+  save(*pathMenu, out, QStringLiteral("quick-access-menu"));
+  pathMenu->close();
 
   tessaline::ui::QuickStartGuide guide(world.session->language());
   guide.showOver(QRect(0, 0, 400, 300));
