@@ -85,9 +85,9 @@ void targetOneFolder(platform::FileSystem& fs, platform::Messages& messages,
   if (folderHasEntries(fs, folder)) return;
   const engine::EditMode mode = start.job.editMode;
   if (mode == engine::EditMode::Savealls || mode == engine::EditMode::Changexten) {
-    messages.information(language.text(config::kCaptionInformation), kNoFileInFolder);
+    messages.information(language.text(config::text::Information), kNoFileInFolder);
     start.closeSoon = true;
-  } else if (messages.yesNo(language.text(config::kCaptionConfirmation), kEditFolderName)) {
+  } else if (messages.yesNo(language.text(config::text::Confirmation), kEditFolderName)) {
     start.job.editScope = engine::EditScope::ThisFolder;
     start.job.sampleName = folder;
   } else {

@@ -30,8 +30,4 @@ class LanguageTable {
   std::vector<std::u16string> m_lines;
 };
 
-// Captions of message boxes.
-inline constexpr int kCaptionInformation = text::Information;
-inline constexpr int kCaptionConfirmation = text::Confirmation;
-
 }  // namespace tessaline::config

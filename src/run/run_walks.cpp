@@ -79,7 +79,7 @@ void RunWalker::tellUnreadableFolders() {
         platform::decimalText(static_cast<std::int64_t>(m_unreadable.size() - kUnreadableNamed)) +
         u" more";
   }
-  m_context.messages.information(m_context.language.text(config::kCaptionInformation), text);
+  m_context.messages.information(m_context.language.text(config::text::Information), text);
   m_unreadable.clear();
 }
 

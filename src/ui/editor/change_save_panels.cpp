@@ -12,33 +12,60 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/editor/editor_widgets.h"
 
 namespace tessaline::ui {
 namespace {
 
 constexpr ControlText kChangeTexts[] = {
-    {"RadioButton14", 39},       {"Label6", 40},
-    {"ComboBoxEx5", -1, -1, 40}, {"Button8", 41, kTextSpecialHint},
-    {"RadioButton15", 42},       {"RadioButton16", 43},
-    {"CheckBox16", 45},          {"RadioButton17", 44},
-    {"RadioButton22", 47},       {"CheckBox19", 46},
+    {"RadioButton14", config::text::ChangeFullNameTo},
+    {"Label6", config::text::NewNameLabel},
+    {"ComboBoxEx5", -1, -1, config::text::NewNameLabel},
+    {"Button8", config::text::SpecialString, config::text::SpecialStringsHint},
+    {"RadioButton15", config::text::ConvertFullNameCaseTo},
+    {"RadioButton16", config::text::LowerCase},
+    {"CheckBox16", config::text::CapitalizeFirstLetter},
+    {"RadioButton17", config::text::UpperCase},
+    {"RadioButton22", config::text::CapitalizeEveryWord},
+    {"CheckBox19", config::text::IncludeExtensionPart},
 };
 
 constexpr ControlText kExtensionTexts[] = {
-    {"RadioButton24", 72}, {"GroupBox13", 72},     {"Label15", 74},       {"Edit18", -1, -1, 74},
-    {"Label17", 75},       {"Edit19", -1, -1, 75}, {"CheckBox1", 76},     {"RadioButton26", 73},
-    {"GroupBox14", 73},    {"RadioButton31", 43},  {"RadioButton32", 44},
+    {"RadioButton24", config::text::ChangeExtension},
+    {"GroupBox13", config::text::ChangeExtension},
+    {"Label15", config::text::OldExtension},
+    {"Edit18", -1, -1, config::text::OldExtension},
+    {"Label17", config::text::NewExtension},
+    {"Edit19", -1, -1, config::text::NewExtension},
+    {"CheckBox1", config::text::AllOldExtensions},
+    {"RadioButton26", config::text::ConvertExtensionCase},
+    {"GroupBox14", config::text::ConvertExtensionCase},
+    {"RadioButton31", config::text::LowerCase},
+    {"RadioButton32", config::text::UpperCase},
 };
 
 constexpr ControlText kSaveTexts[] = {
-    {"GroupBox1", 48},         {"RadioButton8", 49},   {"Label9", 50},
-    {"RadioButton5", 51},      {"Label10", 52},        {"CheckBox17", 53},
-    {"RadioButton4", 54},      {"Label11", 55},        {"CheckBox15", 56, 353},
-    {"CheckBox14", 57, 354},   {"GroupBox2", 58},      {"RadioButton1", 59, 355},
-    {"RadioButton2", 60, 356}, {"CheckBox8", 61},      {"CheckBox10", 62},
-    {"CheckBox9", 63},         {"CheckBox11", 64},     {"CheckBox13", 65},
-    {"CheckBox12", 66, 357},   {"Edit3", -1, 358, 66},
+    {"GroupBox1", config::text::SaveContainedNames},
+    {"RadioButton8", config::text::SaveNamesOneLayer},
+    {"Label9", config::text::OneLayerNote},
+    {"RadioButton5", config::text::SaveNamesAllLayers},
+    {"Label10", config::text::AllLayersNote},
+    {"CheckBox17", config::text::IncludeWebpageFolder},
+    {"RadioButton4", config::text::SaveOnlySubfolders},
+    {"Label11", config::text::WithoutFilesNote},
+    {"CheckBox15", config::text::FileSize, config::text::AddFileSize},
+    {"CheckBox14", config::text::FileTime, config::text::AddFileDate},
+    {"GroupBox2", config::text::FileTypes},
+    {"RadioButton1", config::text::AllTypes, config::text::SaveAllTypes},
+    {"RadioButton2", config::text::SpecialTypes, config::text::SaveSpecialTypes},
+    {"CheckBox8", config::text::Music},
+    {"CheckBox10", config::text::Film},
+    {"CheckBox9", config::text::Document},
+    {"CheckBox11", config::text::Picture},
+    {"CheckBox13", config::text::Program},
+    {"CheckBox12", config::text::Other, config::text::SpecifyTypeHint},
+    {"Edit3", -1, config::text::TypeListHint, config::text::Other},
 };
 
 // The save panel's type boxes with their fixed extension lists as hints.

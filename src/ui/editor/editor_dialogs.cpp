@@ -3,20 +3,18 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/preview_window.h"
 #include "ui/editor/special_string_dialog.h"
 
 namespace tessaline::ui {
-namespace {
-
-constexpr int kTextSaveTitle = 413;
-
-}  // namespace
+namespace {}  // namespace
 
 std::u16string NameListSaveDialog::askFileName() {
-  QFileDialog dialog(QApplication::activeWindow(), toQString(m_language.text(kTextSaveTitle)),
-                     QString(), QStringLiteral("text file(*.txt)"));
+  QFileDialog dialog(QApplication::activeWindow(),
+                     toQString(m_language.text(config::text::SelectFileSaveFilenames)), QString(),
+                     QStringLiteral("text file(*.txt)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks about a taken name

@@ -58,8 +58,5 @@ DirectionRow makeDirectionRow(QWidget* parent, const char* panel, const char* he
                               const char* end);
 
 // The LangTexts of a direction row's label and buttons.
-inline constexpr int kTextDirection = 84;
-inline constexpr int kTextFromHead = 85;
-inline constexpr int kTextFromEnd = 86;
 
 }  // namespace tessaline::ui

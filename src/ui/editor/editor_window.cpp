@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/change_save_panels.h"
@@ -25,19 +26,31 @@ namespace tessaline::ui {
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {"Label23", 38},          {"RichEdit2", -1, -1, 38},   {"Label20", 362},
-    {"Label5", 67},           {"ComboBox1", -1, 343, 67},  {"CheckBox33", 386, 397},
-    {"Button2", 393, 394},    {"CheckBox29", 383},         {"CheckBox30", 384},
-    {"CheckBox31", 390},      {"ComboBox3", -1, 358, 390}, {"SpeedButton15", 204},
-    {"SpeedButton9", 5, 380}, {"SpeedButton21", 35},       {"SpeedButton2", 0, 256},
-    {"SpeedButton3", 1, 257}, {"SpeedButton6", 2, 258},    {"SpeedButton7", 3, 259},
-    {"SpeedButton8", 4, 260}, {"SpeedButton17", 274, 338},
+    {"Label23", config::text::OneOldFilename},
+    {"RichEdit2", -1, -1, config::text::OneOldFilename},
+    {"Label20", config::text::FolderOption},
+    {"Label5", config::text::FolderEdit},
+    {"ComboBox1", -1, config::text::ChooseContentsHint, config::text::FolderEdit},
+    {"CheckBox33", config::text::IncludeSubfolders, config::text::RenameWithinSubfolders},
+    {"Button2", config::text::ToggleOptions, config::text::ShowMoreOptions},
+    {"CheckBox29", config::text::IncludeHiddenFiles},
+    {"CheckBox30", config::text::IncludeSystemFiles},
+    {"CheckBox31", config::text::FileTypeFilter},
+    {"ComboBox3", -1, config::text::TypeListHint, config::text::FileTypeFilter},
+    {"SpeedButton15", config::text::Rename},
+    {"SpeedButton9", config::text::Save, config::text::SaveNamesHint},
+    {"SpeedButton21", config::text::Preview},
+    {"SpeedButton2", config::text::Remove, config::text::RemovePartTip},
+    {"SpeedButton3", config::text::Replace, config::text::ReplacePartTip},
+    {"SpeedButton6", config::text::Insert, config::text::InsertTip},
+    {"SpeedButton7", config::text::Change, config::text::ChangeNamesTip},
+    {"SpeedButton8", config::text::Extension, config::text::ChangeExtensionTip},
+    {"SpeedButton17", config::text::Back, config::text::BackToFilesHint},
 };
-constexpr int kScopeItemTexts[] = {68, 69, 70, 71};
+constexpr int kScopeItemTexts[] = {config::text::ScopeAllOneLayer, config::text::ScopeOnlyChecked,
+                                   config::text::ScopeOnlyFolders, config::text::ScopeThisFolder};
 // The window's size where its contents need no more room.
 const QSize kLeastSize(506, 423);
-constexpr int kRenameHint = 336;
-constexpr int kPreviewHint = 337;
 
 // The boxes where Enter starts the Rename command.
 constexpr const char* kEnterBoxes[] = {"ComboBoxEx1", "ComboBoxEx2", "ComboBoxEx3", "ComboBoxEx4",
@@ -280,8 +293,10 @@ void TForm1::applyTexts() {
     panel->applyTexts(language);
   for (int i = 0; i < 4; ++i)
     m_scopeBox->setItemText(i, toQString(language.text(kScopeItemTexts[i])));
-  m_rename->setToolTip(toQString(language.text(kRenameHint)) + QStringLiteral("(Ctrl+R)"));
-  m_preview->setToolTip(toQString(language.text(kPreviewHint)) + QStringLiteral("(Ctrl+P)"));
+  m_rename->setToolTip(toQString(language.text(config::text::RenameHint)) +
+                       QStringLiteral("(Ctrl+R)"));
+  m_preview->setToolTip(toQString(language.text(config::text::PreviewHint)) +
+                        QStringLiteral("(Ctrl+P)"));
   m_textsApplied = true;
 }
 

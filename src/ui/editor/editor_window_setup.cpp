@@ -11,6 +11,7 @@
 
 #include "browse/upper_folder.h"
 #include "command/sample_name.h"
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "listing/row_texts.h"
 #include "platform/number_text.h"
@@ -26,17 +27,6 @@ namespace {
 
 using engine::EditMode;
 
-constexpr int kTextTargetFolder = 37;
-constexpr int kTextTargetFiles = 276;
-constexpr int kTextTotal = 293;
-constexpr int kTextItems = 389;
-constexpr int kTextNoExtension = 212;
-constexpr int kTextEnableCheckBoxes = 322;
-constexpr int kTextRootFolder = 178;
-constexpr int kTextCheckFilesCaption = 404;
-constexpr int kTextClearFolderForFiles = 233;
-constexpr int kTextShowOptions = 394;
-constexpr int kTextHideOptions = 395;
 constexpr int kWholeTargetBelow = 84;
 constexpr int kTargetHead = 38;
 constexpr int kTargetTail = 27;
@@ -96,15 +86,16 @@ void TForm1::showSample(const std::u16string& sample) {
 void TForm1::setUpTarget() {
   const config::LanguageTable& language = m_session.language();
   const bool files = m_job.targetFolder.empty();
-  m_targetCaption->setText(toQString(language.text(files ? kTextTargetFiles : kTextTargetFolder)));
+  m_targetCaption->setText(
+      toQString(language.text(files ? config::text::TargetFiles : config::text::TargetFolderLead)));
   if (files) {
     auto* status = m_main.findChild<QLabel*>(QStringLiteral("StatusPanel0"));
     const run::RunContext context = commandContext();
     if (m_session.state().directEdit || !context.list.hasCheckBoxes() || !status) {
       m_target->setText(
-          toQString(language.text(kTextTotal) + u" " +
+          toQString(language.text(config::text::Total) + u" " +
                     platform::decimalText(static_cast<std::int64_t>(m_job.selectedFiles.size())) +
-                    u" " + language.text(kTextItems)));
+                    u" " + language.text(config::text::Items)));
     } else {
       m_target->setText(status->text());
     }
@@ -175,8 +166,8 @@ void TForm1::onModeButton(EditMode mode) {
   if (mode == EditMode::Changexten && isScopeOfFolders(m_scopeBox->currentIndex()) &&
       !m_job.targetFolder.empty()) {
     const config::LanguageTable& language = m_session.language();
-    m_messages.information(language.text(config::kCaptionInformation),
-                           language.text(kTextNoExtension));
+    m_messages.information(language.text(config::text::Information),
+                           language.text(config::text::FolderNameNoExtension));
     return;
   }
   m_job.editMode = mode;
@@ -185,22 +176,22 @@ void TForm1::onModeButton(EditMode mode) {
 
 void TForm1::onScopeChosen(int item) {
   const config::LanguageTable& language = m_session.language();
-  const std::u16string caption = language.text(config::kCaptionInformation);
+  const std::u16string caption = language.text(config::text::Information);
   run::RunContext context = commandContext();
   if (!context.list.hasCheckBoxes() && item == 1) {
-    m_messages.information(caption, language.text(kTextEnableCheckBoxes));
+    m_messages.information(caption, language.text(config::text::EnableCheckboxesFirst));
     item = 0;
   }
   if (m_session.state().directEdit && item == 1) {
-    if (m_messages.okCancel(language.text(kTextCheckFilesCaption),
-                            language.text(kTextClearFolderForFiles))) {
+    if (m_messages.okCancel(language.text(config::text::CheckFilesQuestion),
+                            language.text(config::text::ClearFolderSelection))) {
       closeEditor();
       return;
     }
     item = 0;
   }
   if (m_job.editMode == EditMode::Changexten && isScopeOfFolders(item)) {
-    m_messages.information(caption, language.text(kTextNoExtension));
+    m_messages.information(caption, language.text(config::text::FolderNameNoExtension));
     m_scopeBox->setCurrentIndex(0);
     m_job.editScope = engine::EditScope::AllOneLayer;
     return;
@@ -208,7 +199,7 @@ void TForm1::onScopeChosen(int item) {
   if (item == 3) {
     const auto upper = browse::upperFolder(m_session.fs().style(), m_job.targetFolder);
     if (!upper || upper->empty()) {
-      m_messages.information(caption, language.text(kTextRootFolder));
+      m_messages.information(caption, language.text(config::text::CannotRenameRoot));
       item = 0;
     }
   }
@@ -225,8 +216,8 @@ void TForm1::onScopeChosen(int item) {
 void TForm1::onToggleOptions() {
   const bool show = !m_optionsRow->isVisible();
   m_optionsRow->setVisible(show);
-  m_optionsButton->setToolTip(
-      toQString(m_session.language().text(show ? kTextHideOptions : kTextShowOptions)));
+  m_optionsButton->setToolTip(toQString(m_session.language().text(
+      show ? config::text::HideMoreOptions : config::text::ShowMoreOptions)));
   scheduleFit();
 }
 

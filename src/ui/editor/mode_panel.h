@@ -51,6 +51,5 @@ class ModePanel : public QWidget {
 };
 
 // The LangText of every "Special" button's hint.
-inline constexpr int kTextSpecialHint = 347;
 
 }  // namespace tessaline::ui

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/qt_text.h"
@@ -117,12 +118,13 @@ void PreviewWindow::applyTexts(const config::LanguageTable& language) {
 
 void PreviewWindow::applyTexts() {
   const auto text = [this](int n) { return toQString(m_language->text(n)); };
-  m_model->setTitles(text(202), text(203));
-  m_list->setAccessibleName(text(202) + QStringLiteral(" / ") + text(203));
-  m_rename->setText(text(204));
-  m_rename->setToolTip(text(336));
-  m_close->setText(text(205));
-  m_close->setToolTip(text(205) + QLatin1Char(' ') + text(35));
+  m_model->setTitles(text(config::text::OldNames), text(config::text::NewNamesPreview));
+  m_list->setAccessibleName(text(config::text::OldNames) + QStringLiteral(" / ") +
+                            text(config::text::NewNamesPreview));
+  m_rename->setText(text(config::text::Rename));
+  m_rename->setToolTip(text(config::text::RenameHint));
+  m_close->setText(text(config::text::Close));
+  m_close->setToolTip(text(config::text::Close) + QLatin1Char(' ') + text(config::text::Preview));
   for (QToolButton* button : {m_rename, m_close})
     button->setAccessibleName(button->text());
   m_textsApplied = true;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_widgets.h"
 
@@ -18,43 +19,50 @@ namespace tessaline::ui {
 namespace {
 
 constexpr ControlText kReplaceTexts[] = {
-    {"RadioButton18", 108},           {"Label24", 110},
-    {"Edit20", -1, -1, 110},          {"CheckBox7", 106, 348},
-    {"CheckBox27", 87, 361},          {"RadioButton19", 109},
-    {"Panel18Label", kTextDirection}, {"RadioButton20", kTextFromHead},
-    {"RadioButton21", kTextFromEnd},  {"Label3", 111},
-    {"ComboBoxEx4", -1, -1, 111},     {"Button4", 121, kTextSpecialHint},
+    {"RadioButton18", config::text::ReplaceStringLabel},
+    {"Label24", config::text::OldString},
+    {"Edit20", -1, -1, config::text::OldString},
+    {"CheckBox7", config::text::CaseSensitive, config::text::CaseSensitiveHint},
+    {"CheckBox27", config::text::OnlyMostLeft, config::text::ReplaceOnlyMostLeftHint},
+    {"RadioButton19", config::text::ReplaceMousePart},
+    {"Panel18Label", config::text::Direction},
+    {"RadioButton20", config::text::FromHead},
+    {"RadioButton21", config::text::FromEnd},
+    {"Label3", config::text::NewString},
+    {"ComboBoxEx4", -1, -1, config::text::NewString},
+    {"Button4", config::text::Special, config::text::SpecialStringsHint},
 };
 
 constexpr ControlText kInsertTexts[] = {
-    {"RadioButton9", 112},
-    {"GroupBox3", 122},
-    {"CheckBox2", 123, 344},
-    {"ComboBoxEx1", -1, -1, 123},
-    {"Button9", 121, kTextSpecialHint},
-    {"CheckBox3", 124, 345},
-    {"ComboBoxEx2", -1, -1, 124},
-    {"Button6", 121, kTextSpecialHint},
-    {"CheckBox4", 125, 346},
-    {"ComboBoxEx3", -1, -1, 125},
-    {"Button7", 121, kTextSpecialHint},
-    {"Panel21Label", kTextDirection},
-    {"RadioButton33", kTextFromHead},
-    {"RadioButton34", kTextFromEnd},
-    {"RadioButton3", 333},
-    {"GroupBox4", 113},
-    {"Label13", 114},
-    {"Edit4", -1, -1, 114},
-    {"Label12", 117},
-    {"ComboBox2", -1, -1, 117},
-    {"Label14", 115, 352},
-    {"Edit17", -1, 352, 115},
-    {"Label4", 116},
-    {"ComboBoxEx6", -1, -1, 116},
-    {"Button10", 121, kTextSpecialHint},
+    {"RadioButton9", config::text::InsertAtPosition},
+    {"GroupBox3", config::text::PositionSpecifyHeader},
+    {"CheckBox2", config::text::Head, config::text::InsertHeadHint},
+    {"ComboBoxEx1", -1, -1, config::text::Head},
+    {"Button9", config::text::Special, config::text::SpecialStringsHint},
+    {"CheckBox3", config::text::End, config::text::InsertEndHint},
+    {"ComboBoxEx2", -1, -1, config::text::End},
+    {"Button6", config::text::Special, config::text::SpecialStringsHint},
+    {"CheckBox4", config::text::Cursor, config::text::CursorHint},
+    {"ComboBoxEx3", -1, -1, config::text::Cursor},
+    {"Button7", config::text::Special, config::text::SpecialStringsHint},
+    {"Panel21Label", config::text::Direction},
+    {"RadioButton33", config::text::FromHead},
+    {"RadioButton34", config::text::FromEnd},
+    {"RadioButton3", config::text::InsertAtStringHint},
+    {"GroupBox4", config::text::InsertAtString},
+    {"Label13", config::text::ExistingString},
+    {"Edit4", -1, -1, config::text::ExistingString},
+    {"Label12", config::text::PositionToInsert},
+    {"ComboBox2", -1, -1, config::text::PositionToInsert},
+    {"Label14", config::text::SecondString, config::text::NothingBetweenHint},
+    {"Edit17", -1, config::text::NothingBetweenHint, config::text::SecondString},
+    {"Label4", config::text::StringToInsert},
+    {"ComboBoxEx6", -1, -1, config::text::StringToInsert},
+    {"Button10", config::text::Special, config::text::SpecialStringsHint},
 };
 
-constexpr int kPlaceTexts[] = {118, 119, 120};
+constexpr int kPlaceTexts[] = {config::text::BeforeExistingString,
+                               config::text::BehindExistingString, config::text::BetweenTwoStrings};
 
 QLabel* labelFor(QWidget* parent, const char* name, QWidget* box) {
   QLabel* label = makeLabel(parent, name);

@@ -3,15 +3,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
-namespace {
-
-constexpr int kTextDisableAutoCopy = 311;
-constexpr int kTextEnableAutoCopy = 312;
-
-}  // namespace
+namespace {}  // namespace
 
 SampleBox::SampleBox(const config::LanguageTable& language, QWidget* parent)
     : QLineEdit(parent), m_language(language) {
@@ -71,8 +67,8 @@ void SampleBox::contextMenuEvent(QContextMenuEvent* event) {
 void SampleBox::updateMenu() {
   m_copy->setEnabled(hasSelectedText());
   m_selectAll->setEnabled(selectedText() != text());
-  m_switchCopy->setText(
-      toQString(m_language.text(m_autoCopy ? kTextDisableAutoCopy : kTextEnableAutoCopy)));
+  m_switchCopy->setText(toQString(
+      m_language.text(m_autoCopy ? config::text::DisableAutoCopy : config::text::EnableAutoCopy)));
 }
 
 }  // namespace tessaline::ui

@@ -15,15 +15,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
 namespace {
 
 using command::SpecialKind;
-
-constexpr int kTextOnlyOneClass = 283;
-constexpr int kTextMaximumIs = 277;
 
 // The begin value: its arrows stop at the maximum, while a typed number
 // above it is let through so that the dialog can set it back and say why.
@@ -211,30 +209,46 @@ void SpecialStringDialog::applyTexts(const config::LanguageTable& language) {
 
 void SpecialStringDialog::applyTexts() {
   const auto text = [this](int n) { return toQString(m_language->text(n)); };
-  setWindowTitle(text(41));
+  setWindowTitle(text(config::text::SpecialString));
   const std::pair<QAbstractButton*, int> captions[] = {
-      {m_useSymbols, 188}, {m_numbers, 189},    {m_today, 192}, {m_fileTime, 57}, {m_fileSize, 56},
-      {m_folderName, 197}, {m_random, 199},     {m_upper, 44},  {m_lower, 43},    {m_digits, 200},
-      {m_letters, 255},    {m_letterUpper, 44}, {m_ok, 34},     {m_cancel, 224},
+      {m_useSymbols, config::text::UseSpecialStrings},
+      {m_numbers, config::text::SequentialNumbers},
+      {m_today, config::text::Today},
+      {m_fileTime, config::text::FileTime},
+      {m_fileSize, config::text::FileSize},
+      {m_folderName, config::text::FolderName},
+      {m_random, config::text::NonSequentialNames},
+      {m_upper, config::text::UpperCase},
+      {m_lower, config::text::LowerCase},
+      {m_digits, config::text::Numbers},
+      {m_letters, config::text::SequentialLetters},
+      {m_letterUpper, config::text::UpperCase},
+      {m_ok, config::text::Ok},
+      {m_cancel, config::text::Cancel},
   };
   for (const auto& [button, n] : captions) {
     button->setText(text(n));
     button->setAccessibleName(button->text());
   }
   const std::pair<QLabel*, int> labels[] = {
-      {m_beginLabel, 190},     {m_numbersExample, 191},  {m_fileTimeLabel, 194},
-      {m_fileSizeLabel, 196},  {m_folderNameLabel, 198}, {m_randomExample, 201},
-      {m_lettersExample, 254},
+      {m_beginLabel, config::text::BeginWith},
+      {m_numbersExample, config::text::NumbersExample},
+      {m_fileTimeLabel, config::text::ModifyDateHint},
+      {m_fileSizeLabel, config::text::SizeHint},
+      {m_folderNameLabel, config::text::FolderNameHint},
+      {m_randomExample, config::text::RandomExample},
+      {m_lettersExample, config::text::LettersExample},
   };
   for (const auto& [label, n] : labels) {
     label->setText(text(n));
     label->setAccessibleName(label->text());
   }
-  m_todayLabel->setText(text(186) + QLatin1Char('\n') + text(187));
-  m_todayLabel->setAccessibleName(text(186));
+  m_todayLabel->setText(text(config::text::AddDateFormats) + QLatin1Char('\n') +
+                        text(config::text::ChooseFormatHint));
+  m_todayLabel->setAccessibleName(text(config::text::AddDateFormats));
   m_beginValue->setAccessibleName(m_beginLabel->text());
   m_beginEdit->setAccessibleName(m_beginLabel->text());
-  m_dates->setAccessibleName(text(186));
+  m_dates->setAccessibleName(text(config::text::AddDateFormats));
   m_classFrame->setAccessibleName(m_random->text());
   m_textsApplied = true;
   fitSize();
@@ -279,16 +293,16 @@ void SpecialStringDialog::onClassBoxClicked(QCheckBox* box) {
   if (command::hasRandomClass(m_upper->isChecked(), m_lower->isChecked(), m_digits->isChecked()))
     return;
   box->setChecked(true);
-  m_messages.information(m_language->text(config::kCaptionInformation),
-                         m_language->text(kTextOnlyOneClass));
+  m_messages.information(m_language->text(config::text::Information),
+                         m_language->text(config::text::SelectOneChoice));
 }
 
 void SpecialStringDialog::onBeginValueChanged(int value) {
   const command::BeginValue begin = command::beginValue(value);
   if (!begin.overMaximum) return;
   m_beginValue->setValue(begin.value);
-  m_messages.information(m_language->text(config::kCaptionInformation),
-                         m_language->text(kTextMaximumIs) + u" 10000.");
+  m_messages.information(m_language->text(config::text::Information),
+                         m_language->text(config::text::MaximumIs) + u" 10000.");
 }
 
 void SpecialStringDialog::prepareOpening() {

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 
+#include "config/text_ids.h"
 #include "listing/row_texts.h"
 #include "ui/common/qt_text.h"
 
@@ -9,7 +10,8 @@ namespace tessaline::ui {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr int kHeaderTexts[kColumns] = {403, 193, 195, 406};
+constexpr int kHeaderTexts[kColumns] = {config::text::Name, config::text::ModifyDate,
+                                        config::text::Size, config::text::Type};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
@@ -70,12 +71,12 @@ bool FolderAddDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FolderAddDialog::applyTexts() {
-  setWindowTitle(toQString(m_language.text(225)));
-  m_listFolder->setText(toQString(m_language.text(226)));
-  m_addFiles->setText(toQString(m_language.text(227)));
-  m_note->setText(toQString(m_language.text(228)));
-  m_ok->setText(toQString(m_language.text(34)));
-  m_cancel->setText(toQString(m_language.text(224)));
+  setWindowTitle(toQString(m_language.text(config::text::AddToListOptions)));
+  m_listFolder->setText(toQString(m_language.text(config::text::AddFolderWithSubfolders)));
+  m_addFiles->setText(toQString(m_language.text(config::text::AddFolderWithoutSubfolders)));
+  m_note->setText(toQString(m_language.text(config::text::AddOrDeselectLaterNote)));
+  m_ok->setText(toQString(m_language.text(config::text::Ok)));
+  m_cancel->setText(toQString(m_language.text(config::text::Cancel)));
   for (QAbstractButton* button :
        std::initializer_list<QAbstractButton*>{m_listFolder, m_addFiles, m_ok, m_cancel}) {
     button->setAccessibleName(button->text());

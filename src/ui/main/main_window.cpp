@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kFirstRefreshMs = 200;
 constexpr int kNavigationMs = 10;
-constexpr int kEmptyFolderText = 91;
 
 // A button's caption and hint numbers; -1 where it has none.
 struct ButtonTexts {
@@ -42,11 +42,21 @@ struct ButtonTexts {
   int hint;
 };
 constexpr ButtonTexts kButtonTexts[] = {
-    {"SpeedButton1", 0, 256},   {"SpeedButton2", 1, 257},   {"SpeedButton6", 2, 258},
-    {"SpeedButton7", 3, 259},   {"SpeedButton8", 4, 260},   {"SpeedButton9", 5, 261},
-    {"SpeedButton10", 6, 262},  {"SpeedButton11", 7, 335},  {"SpeedButton3", 9, 329},
-    {"SpeedButton4", 10, 330},  {"SpeedButton14", 11, 331}, {"SpeedButton30", 12, 332},
-    {"SpeedButton15", -1, 366}, {"SpeedButton16", -1, 405}, {"SpeedButton17", 391, 367},
+    {"SpeedButton1", config::text::Remove, config::text::RemovePartTip},
+    {"SpeedButton2", config::text::Replace, config::text::ReplacePartTip},
+    {"SpeedButton6", config::text::Insert, config::text::InsertTip},
+    {"SpeedButton7", config::text::Change, config::text::ChangeNamesTip},
+    {"SpeedButton8", config::text::Extension, config::text::ChangeExtensionTip},
+    {"SpeedButton9", config::text::Save, config::text::SaveNamesTip},
+    {"SpeedButton10", config::text::Undo, config::text::UndoTip},
+    {"SpeedButton11", config::text::Exit, config::text::ExitProgramHint},
+    {"SpeedButton3", config::text::Folder, config::text::SelectFolderHint},
+    {"SpeedButton4", config::text::Files, config::text::SelectFilesHint},
+    {"SpeedButton14", config::text::Delete, config::text::RemoveSelectedFilesHint},
+    {"SpeedButton30", config::text::Options, config::text::ChangeOptionsHint},
+    {"SpeedButton15", -1, config::text::UpperFolder},
+    {"SpeedButton16", -1, config::text::BackToLastView},
+    {"SpeedButton17", config::text::Path, config::text::QuickAccess},
 };
 
 std::unique_ptr<platform::FileSystem> listingFileSystem() {
@@ -262,14 +272,14 @@ void MainWindow::applyTexts() {
     button->setToolTip(hint);
     button->setAccessibleName(texts.caption >= 0 ? button->text() : hint);
   }
-  m_onTopBox->setText(toQString(language.text(325)));
+  m_onTopBox->setText(toQString(language.text(config::text::AlwaysOnTop)));
   m_onTopBox->setAccessibleName(m_onTopBox->text());
-  m_headerBox->setToolTip(toQString(language.text(392)));
+  m_headerBox->setToolTip(toQString(language.text(config::text::CheckUncheckAll)));
   m_headerBox->setAccessibleName(m_headerBox->toolTip());
-  m_emptyPanel->setText(toQString(language.text(kEmptyFolderText)));
+  m_emptyPanel->setText(toQString(language.text(config::text::EmptyFolder)));
   m_emptyPanel->setAccessibleName(m_emptyPanel->text());
-  m_folderBox->setAccessibleName(toQString(language.text(9)));
-  m_list->setAccessibleName(toQString(language.text(403)));
+  m_folderBox->setAccessibleName(toQString(language.text(config::text::Folder)));
+  m_list->setAccessibleName(toQString(language.text(config::text::Name)));
   m_model->applyTexts();
   setWindowTitle(QStringLiteral("Tessaline"));
 }

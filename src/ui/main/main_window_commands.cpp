@@ -12,6 +12,7 @@
 
 #include "browse/hand_over.h"
 #include "browse/single_rename.h"
+#include "config/text_ids.h"
 #include "engine/path_parts.h"
 #include "listing/row_texts.h"
 #include "ui/common/qt_text.h"
@@ -22,10 +23,6 @@
 
 namespace tessaline::ui {
 namespace {
-
-constexpr int kTextDeleteQuestion = 376;
-constexpr int kTextFolderInvalid = 375;
-constexpr int kTextCannotCreateFolder = 374;
 
 // A menu caption with its key shown after it.
 QString withKey(const QString& caption, int spaces, const char* key) {
@@ -46,10 +43,11 @@ void MainWindow::createListMenu() {
   m_listMenu = new QMenu(this);
   m_listMenu->setObjectName(QStringLiteral("PopupMenu2"));
   QMenu* menu = m_listMenu;
-  QAction* rename = addMenuItem(menu, "Edit17", 204, &MainWindow::renameSelected);
+  QAction* rename = addMenuItem(menu, "Edit17", config::text::Rename, &MainWindow::renameSelected);
   rename->setText(withKey(rename->text(), 4, "F2"));
   menu->setDefaultAction(rename);
-  QMenu* session = menu->addMenu(toQString(m_session.language().text(271)));
+  QMenu* session =
+      menu->addMenu(toQString(m_session.language().text(config::text::RenameInAnotherSession)));
   session->menuAction()->setObjectName(QStringLiteral("anothersession1"));
   const std::pair<const char*, engine::EditMode> modes[] = {
       {"Remove2", engine::EditMode::Removpart},     {"Replace1", engine::EditMode::Replapart},
@@ -60,14 +58,16 @@ void MainWindow::createListMenu() {
     connect(action, &QAction::triggered, this,
             [this, mode = modes[i].second] { renameInAnotherSession(mode); });
   }
-  QAction* remove = addMenuItem(menu, "Remove1", 373, &MainWindow::removeSelectedRows);
+  QAction* remove =
+      addMenuItem(menu, "Remove1", config::text::RemoveFromList, &MainWindow::removeSelectedRows);
   remove->setText(withKey(remove->text(), 4, "Del"));
-  QAction* refresh = addMenuItem(menu, "Refresh1", 265, &MainWindow::refreshList);
+  QAction* refresh = addMenuItem(menu, "Refresh1", config::text::Refresh, &MainWindow::refreshList);
   refresh->setText(withKey(refresh->text(), 4, "F5"));
-  connect(addMenuItem(menu, "Sortbyname1", 266, nullptr), &QAction::triggered, this, [this] {
-    m_sortOrder = {};
-    onHeaderClicked(0);
-  });
+  connect(addMenuItem(menu, "Sortbyname1", config::text::SortByName, nullptr), &QAction::triggered,
+          this, [this] {
+            m_sortOrder = {};
+            onHeaderClicked(0);
+          });
   menu->addSeparator();
   const std::pair<const char*, listing::CheckCommand> checks[] = {
       {"CheckAll1", listing::CheckCommand::CheckAll},
@@ -79,23 +79,33 @@ void MainWindow::createListMenu() {
       {"UncheckThese1", listing::CheckCommand::UncheckSelected},
       {"SelectAll1", listing::CheckCommand::SelectAll},
       {"Inverseselect1", listing::CheckCommand::InverseSelection}};
-  const int checkTexts[] = {387, 388, 408, 409, 410, 411, 412, 309, 310};
+  const int checkTexts[] = {config::text::CheckAll,
+                            config::text::UncheckAll,
+                            config::text::InvertAllChecks,
+                            config::text::OnlyCheckSelected,
+                            config::text::OnlyUncheckSelected,
+                            config::text::CheckSelected,
+                            config::text::UncheckSelected,
+                            config::text::SelectAll,
+                            config::text::InverseSelect};
   for (std::size_t i = 0; i < std::size(checks); ++i) {
     QAction* action = addMenuItem(menu, checks[i].first, checkTexts[i], nullptr);
     connect(action, &QAction::triggered, this,
             [this, command = checks[i].second] { runCheckCommand(command); });
   }
   menu->addSeparator();
-  addMenuItem(menu, "Open1", 268, &MainWindow::openSelected);
-  addMenuItem(menu, "Openfolder1", 269, &MainWindow::showSelectedInFolder);
-  QAction* copy = addMenuItem(menu, "Copy1", 267, &MainWindow::copyName);
+  addMenuItem(menu, "Open1", config::text::OpenFile, &MainWindow::openSelected);
+  addMenuItem(menu, "Openfolder1", config::text::OpenFolder, &MainWindow::showSelectedInFolder);
+  QAction* copy = addMenuItem(menu, "Copy1", config::text::CopyFilename, &MainWindow::copyName);
   copy->setText(withKey(copy->text(), 4, "Ctrl+C"));
-  addMenuItem(menu, "Createnewfolder1", 369, &MainWindow::createNewFolder);
-  addMenuItem(menu, "Property1", 385, &MainWindow::showSelectedProperties);
-  addMenuItem(menu, "DeleteFile1", 370, &MainWindow::deleteToTrash);
+  addMenuItem(menu, "Createnewfolder1", config::text::CreateNewFolder,
+              &MainWindow::createNewFolder);
+  addMenuItem(menu, "Property1", config::text::ShowFileProperty,
+              &MainWindow::showSelectedProperties);
+  addMenuItem(menu, "DeleteFile1", config::text::DeleteToRecycleBin, &MainWindow::deleteToTrash);
   menu->addSeparator();
-  addMenuItem(menu, "Clear1", 372, &MainWindow::clearList);
-  addMenuItem(menu, "Add1", 270, &MainWindow::onFilesButton);
+  addMenuItem(menu, "Clear1", config::text::ClearTheList, &MainWindow::clearList);
+  addMenuItem(menu, "Add1", config::text::AddMore, &MainWindow::onFilesButton);
   connect(m_list, &QTableView::customContextMenuRequested, this, &MainWindow::showListMenu);
   createListKeys();
 }
@@ -211,14 +221,14 @@ void MainWindow::createNewFolder() {
   const config::LanguageTable& language = m_session.language();
   platform::FileSystem& fs = m_session.fs();
   if (!fs.folderExists(m_listedFolder)) {
-    m_ports.messages.information(language.text(config::kCaptionInformation),
-                                 language.text(kTextFolderInvalid));
+    m_ports.messages.information(language.text(config::text::Information),
+                                 language.text(config::text::CurrentFolderInvalid));
     return;
   }
   const std::u16string name = browse::newFolderName(fs, m_listedFolder);
   if (!fs.createFolder(m_listedFolder + name)) {
-    m_ports.messages.information(language.text(config::kCaptionInformation),
-                                 language.text(kTextCannotCreateFolder));
+    m_ports.messages.information(language.text(config::text::Information),
+                                 language.text(config::text::CannotCreateFolder));
     return;
   }
   listing::FileRow row;
@@ -234,8 +244,8 @@ void MainWindow::createNewFolder() {
 
 void MainWindow::deleteToTrash() {
   const config::LanguageTable& language = m_session.language();
-  if (!m_ports.messages.yesNo(language.text(config::kCaptionConfirmation),
-                              language.text(kTextDeleteQuestion))) {
+  if (!m_ports.messages.yesNo(language.text(config::text::Confirmation),
+                              language.text(config::text::DeleteFilesQuestion))) {
     return;
   }
   // Only the rows whose item went to the trash leave the list.

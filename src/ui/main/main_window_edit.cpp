@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "browse/edit_start.h"
+#include "config/text_ids.h"
 #include "export/name_list_export.h"
 #include "run/undo.h"
 #include "ui/common/qt_text.h"
@@ -21,9 +22,6 @@ namespace tessaline::ui {
 namespace {
 
 constexpr int kRefreshMs = 1000;
-constexpr int kTextRenameFiles = 204;
-constexpr int kTextFiles = 10;
-constexpr int kTextRenameFolder = 308;
 
 }  // namespace
 
@@ -100,10 +98,10 @@ void MainWindow::updateTitle() {
   const config::LanguageTable& language = m_session.language();
   QString title = QStringLiteral("Tessaline");
   if (!m_filesMode) {
-    title += QStringLiteral(" - ") + toQString(language.text(kTextRenameFolder));
+    title += QStringLiteral(" - ") + toQString(language.text(config::text::RenameAllInFolder));
   } else if (!m_model->rows().empty()) {
-    title += QStringLiteral(" - ") + toQString(language.text(kTextRenameFiles)) + QLatin1Char(' ') +
-             toQString(language.text(kTextFiles));
+    title += QStringLiteral(" - ") + toQString(language.text(config::text::Rename)) +
+             QLatin1Char(' ') + toQString(language.text(config::text::Files));
   }
   setWindowTitle(title);
 }

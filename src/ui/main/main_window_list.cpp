@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "config/text_ids.h"
 #include "engine/file_facts.h"
 #include "engine/path_parts.h"
 #include "engine/text_rules.h"
@@ -21,9 +22,6 @@
 namespace tessaline::ui {
 namespace {
 
-constexpr int kTextSelectedFolderInvalid = 230;
-constexpr int kTextFolder = 9;
-constexpr int kTextClearQuestion = 231;
 constexpr int kEmptyPanelHeight = 40;
 
 }  // namespace
@@ -68,8 +66,8 @@ void MainWindow::listFolder(bool recordBack) {
   const std::u16string boxText = engine::trim(toU16(m_folderBox->currentText()));
   platform::FileSystem& fs = m_session.fs();
   if (!fs.folderExists(boxText)) {
-    m_ports.messages.information(m_session.language().text(config::kCaptionInformation),
-                                 m_session.language().text(kTextSelectedFolderInvalid));
+    m_ports.messages.information(m_session.language().text(config::text::Information),
+                                 m_session.language().text(config::text::SelectedFolderInvalid));
     return;
   }
   m_refreshTimer->stop();
@@ -87,7 +85,7 @@ void MainWindow::listFolder(bool recordBack) {
   const config::AppSettings& settings = m_session.settings();
   m_lister->start(
       folder, {settings.showhiddenfile, settings.showsysfile},
-      m_session.language().text(kTextFolder),
+      m_session.language().text(config::text::Folder),
       [this](std::vector<listing::FileRow>&& rows) { onRows(std::move(rows)); },
       [this](const listing::ListingResult& result) { onListingDone(result); });
 }
@@ -121,7 +119,7 @@ void MainWindow::addListItem(std::u16string_view path, bool deriveType) {
   row.size = info->size;
   row.lastWrite = info->lastWrite;
   if (deriveType) {
-    row.type = info->folder ? m_session.language().text(kTextFolder)
+    row.type = info->folder ? m_session.language().text(config::text::Folder)
                             : engine::typeText(engine::fileNameOf(fs.style(), path));
   }
   m_emptyPanel->hide();
@@ -185,8 +183,8 @@ void MainWindow::removeSelectedRows() {
 void MainWindow::clearList() {
   if (m_model->rows().empty()) return;
   const config::LanguageTable& language = m_session.language();
-  if (!m_ports.messages.okCancel(language.text(config::kCaptionConfirmation),
-                                 language.text(kTextClearQuestion))) {
+  if (!m_ports.messages.okCancel(language.text(config::text::Confirmation),
+                                 language.text(config::text::ClearAllFilesQuestion))) {
     return;
   }
   emptyList();

@@ -22,6 +22,7 @@
 
 #include "browse/clearing_questions.h"
 #include "browse/upper_folder.h"
+#include "config/text_ids.h"
 #include "platform/utf.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
@@ -31,10 +32,6 @@
 namespace tessaline::ui {
 namespace {
 
-constexpr int kTextChooseFolder = 23;
-constexpr int kTextChooseFolderToAdd = 26;
-constexpr int kTextFilesDialog = 20;
-constexpr int kTextShortcutCleaner = 181;
 constexpr char16_t kMakerName[] = u"Brenwick";
 // The product's pages on the maker's web site; the maker item of the
 // quick-access menu is disabled while no address is known.
@@ -122,8 +119,8 @@ bool MainWindow::clearFilesForFolder() {
 
 void MainWindow::listFolderOption() {
   if (!clearFilesForFolder()) return;
-  const auto folder =
-      m_ports.dialogs.chooseFolder(toQString(m_session.language().text(kTextChooseFolder)));
+  const auto folder = m_ports.dialogs.chooseFolder(
+      toQString(m_session.language().text(config::text::SelectFolderTip)));
   if (folder) listChosenFolder(*folder);
 }
 
@@ -137,8 +134,8 @@ void MainWindow::addFolderFilesOption() {
     emptyList();
     m_filesMode = true;
   }
-  const auto folder =
-      m_ports.dialogs.chooseFolder(toQString(m_session.language().text(kTextChooseFolderToAdd)));
+  const auto folder = m_ports.dialogs.chooseFolder(
+      toQString(m_session.language().text(config::text::AddFolderFilesToList)));
   if (folder) addFolderFiles(toU16(withSeparator(*folder)));
 }
 
@@ -164,8 +161,8 @@ void MainWindow::addFolderFiles(const std::u16string& folder) {
 void MainWindow::onFilesButton() {
   if (!switchToFilesMode()) return;
   const QString lastDir = toQString(m_session.settingsStore().readLastDir());
-  const QStringList files =
-      m_ports.dialogs.chooseFiles(toQString(m_session.language().text(kTextFilesDialog)), lastDir);
+  const QStringList files = m_ports.dialogs.chooseFiles(
+      toQString(m_session.language().text(config::text::SelectFiles)), lastDir);
   if (!files.isEmpty()) {
     for (const QString& file : files) {
       const std::u16string path = toU16(file);
@@ -274,10 +271,10 @@ void MainWindow::buildQuickAccessMenu() {
     int text;
     QStandardPaths::StandardLocation location;
   };
-  const Place places[] = {{15, QStandardPaths::MusicLocation},
-                          {320, QStandardPaths::PicturesLocation},
-                          {16, QStandardPaths::DesktopLocation},
-                          {321, QStandardPaths::DocumentsLocation}};
+  const Place places[] = {{config::text::MyMusic, QStandardPaths::MusicLocation},
+                          {config::text::MyPictures, QStandardPaths::PicturesLocation},
+                          {config::text::Desktop, QStandardPaths::DesktopLocation},
+                          {config::text::MyDocuments, QStandardPaths::DocumentsLocation}};
   const config::LanguageTable& language = m_session.language();
   for (const Place& place : places) {
     const QString folder = QStandardPaths::writableLocation(place.location);
@@ -303,7 +300,7 @@ void MainWindow::buildQuickAccessMenu() {
 void MainWindow::addQuickAccessTools() {
   m_quickAccess->addSeparator();
   QAction* cleaner =
-      m_quickAccess->addAction(toQString(m_session.language().text(kTextShortcutCleaner)));
+      m_quickAccess->addAction(toQString(m_session.language().text(config::text::ShortcutCleaner)));
   cleaner->setObjectName(QStringLiteral("ShortcutCleaner1"));
   cleaner->setEnabled(false);
   m_quickAccess->addSeparator();

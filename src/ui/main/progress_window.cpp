@@ -9,14 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
-namespace {
-
-constexpr int kTextCancelQuestion = 301;
-
-}  // namespace
+namespace {}  // namespace
 
 ProgressWindow::ProgressWindow(const config::LanguageTable& language, platform::Messages& messages,
                                run::RunState& state, QWidget* parent)
@@ -73,11 +70,11 @@ void ProgressWindow::createLayout() {
 }
 
 void ProgressWindow::applyTexts() {
-  setWindowTitle(toQString(m_language.text(303)));
-  m_oldLabel->setText(toQString(m_language.text(304)));
-  m_newLabel->setText(toQString(m_language.text(305)));
-  m_cancel->setText(toQString(m_language.text(224)));
-  m_searching->setText(toQString(m_language.text(302)));
+  setWindowTitle(toQString(m_language.text(config::text::RenameProgress)));
+  m_oldLabel->setText(toQString(m_language.text(config::text::OldNameColumn)));
+  m_newLabel->setText(toQString(m_language.text(config::text::NewNameColumn)));
+  m_cancel->setText(toQString(m_language.text(config::text::Cancel)));
+  m_searching->setText(toQString(m_language.text(config::text::SearchingPleaseWait)));
   m_bar->setAccessibleName(windowTitle());
   m_oldName->setAccessibleName(m_oldLabel->text());
   m_newName->setAccessibleName(m_newLabel->text());
@@ -122,8 +119,8 @@ void ProgressWindow::showSearching(bool searching) {
 }
 
 void ProgressWindow::onCancel() {
-  if (m_messages.yesNo(m_language.text(config::kCaptionConfirmation),
-                       m_language.text(kTextCancelQuestion))) {
+  if (m_messages.yesNo(m_language.text(config::text::Confirmation),
+                       m_language.text(config::text::CancelOperationQuestion))) {
     m_state.stopRequested = true;
   }
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "browse/guide_steps.h"
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
@@ -65,14 +66,15 @@ void QuickStartGuide::closeEvent(QCloseEvent* event) {
 }
 
 void QuickStartGuide::applyTexts() {
-  setWindowTitle(toQString(m_language.text(279)));
+  setWindowTitle(toQString(m_language.text(config::text::QuickStart)));
   for (int step = 0; step < 3; ++step) {
-    const browse::GuideStep parts = browse::splitGuideStep(m_language.text(17 + step));
+    const browse::GuideStep parts =
+        browse::splitGuideStep(m_language.text(config::text::GuideStep1 + step));
     if (parts.heading) m_headings[step]->setText(toQString(*parts.heading));
     m_texts[step]->setText(toQString(parts.text));
     m_texts[step]->setAccessibleName(m_headings[step]->text());
   }
-  m_showNextTime->setText(toQString(m_language.text(327)));
+  m_showNextTime->setText(toQString(m_language.text(config::text::ShowNextTime)));
   m_showNextTime->setAccessibleName(m_showNextTime->text());
 }
 

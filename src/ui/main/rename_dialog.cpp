@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
@@ -45,9 +46,9 @@ void RenameDialog::prepare(const browse::SingleRenameForm& form, Rename rename) 
   m_form = form;
   m_rename = std::move(rename);
   setWindowTitle(toQString(m_language.text(form.title)));
-  m_extensionLabel->setText(toQString(m_language.text(287)));
-  m_ok->setText(toQString(m_language.text(34)));
-  m_cancel->setText(toQString(m_language.text(224)));
+  m_extensionLabel->setText(toQString(m_language.text(config::text::ExtensionPart)));
+  m_ok->setText(toQString(m_language.text(config::text::Ok)));
+  m_cancel->setText(toQString(m_language.text(config::text::Cancel)));
   m_name->setText(toQString(form.name));
   m_extension->setText(toQString(form.extension));
   m_extension->setVisible(form.showExtension);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
@@ -54,11 +55,11 @@ void RenameErrorWindow::notify(std::u16string_view oldName, std::u16string_view 
 }
 
 void RenameErrorWindow::applyTexts() {
-  setWindowTitle(toQString(m_language.text(398)));
-  m_labels[0]->setText(toQString(m_language.text(399)));
-  m_labels[2]->setText(toQString(m_language.text(400)));
-  m_labels[4]->setText(toQString(m_language.text(401)));
-  m_silence->setText(toQString(m_language.text(402)));
+  setWindowTitle(toQString(m_language.text(config::text::RenameError)));
+  m_labels[0]->setText(toQString(m_language.text(config::text::RenameFailed)));
+  m_labels[2]->setText(toQString(m_language.text(config::text::To)));
+  m_labels[4]->setText(toQString(m_language.text(config::text::RenameErrorReasons)));
+  m_silence->setText(toQString(m_language.text(config::text::DoNotShowAgain)));
   m_silence->setAccessibleName(m_silence->text());
   m_ok->setAccessibleName(m_ok->text());
 }
