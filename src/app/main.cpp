@@ -13,7 +13,7 @@
 #include "ui/editor/editor_dialogs.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/preview_window.h"
-#include "ui/editor/special_string_dialog.h"
+#include "ui/editor/symbol_dialog.h"
 #include "ui/main/desktop_dialogs.h"
 #include "ui/main/main_window.h"
 

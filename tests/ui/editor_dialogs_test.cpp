@@ -19,7 +19,7 @@
 #include "support/recording_messages.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/preview_window.h"
-#include "ui/editor/special_string_dialog.h"
+#include "ui/editor/symbol_dialog.h"
 
 using tessaline::command::SpecialKind;
 using tessaline::testing::RecordingMessages;

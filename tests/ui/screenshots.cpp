@@ -15,7 +15,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/preview_window.h"
-#include "ui/editor/special_string_dialog.h"
+#include "ui/editor/symbol_dialog.h"
 #include "ui/main/folder_add_dialog.h"
 #include "ui/main/progress_window.h"
 #include "ui/main/quick_start_guide.h"
@@ -44,10 +44,10 @@ static void saveEditorDialogs(tessaline::testing::UiWorld& world, const QString&
   special.prepareOpening();
   special.show();
   settle();
-  save(special, out, QStringLiteral("special-string"));
+  save(special, out, QStringLiteral("symbol-dialog"));
   special.findChild<QAbstractButton*>(QStringLiteral("RadioButton3"))->click();
   settle();
-  save(special, out, QStringLiteral("special-string-random"));
+  save(special, out, QStringLiteral("symbol-dialog-random"));
   special.reject();
 
   tessaline::ui::PreviewWindow preview(session.language());

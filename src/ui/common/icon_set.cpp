@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace tessaline::ui {
 
@@ -32,6 +33,17 @@ int applyIconSet(const QList<QAbstractButton*>& buttons, const QString& setFolde
     ++changed;
   }
   return changed;
+}
+
+void loadIconSet(QWidget& root, const QString& programDir, const QString& set) {
+  if (set.isEmpty()) return;
+  const QString folder = programDir + QStringLiteral("Icons/") + set + QLatin1Char('/');
+  if (!QFileInfo(folder).isDir()) return;
+  QList<QAbstractButton*> buttons;
+  for (QToolButton* button : root.findChildren<QToolButton*>()) {
+    if (button->property("picture").isValid()) buttons << button;
+  }
+  applyIconSet(buttons, folder);
 }
 
 }  // namespace tessaline::ui

@@ -5,6 +5,9 @@
 #include <QString>
 
 class QAbstractButton;
+class QWidget;
+
+class QAbstractButton;
 
 namespace tessaline::ui {
 
@@ -19,5 +22,10 @@ QIcon setIcon(const QString& setFolder, const QString& picture);
 // button whose picture the set lacks, or holds in a file that does not load,
 // keeps the one it has. Returns how many buttons changed.
 int applyIconSet(const QList<QAbstractButton*>& buttons, const QString& setFolder);
+
+// The set named by the Icon setting (empty: none), from the Icons folder
+// beside the program, on the tool buttons under root that carry a
+// "picture"; a set that does not exist leaves the built-in pictures.
+void loadIconSet(QWidget& root, const QString& programDir, const QString& set);
 
 }  // namespace tessaline::ui

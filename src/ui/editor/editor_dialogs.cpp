@@ -6,7 +6,7 @@
 #include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/preview_window.h"
-#include "ui/editor/special_string_dialog.h"
+#include "ui/editor/symbol_dialog.h"
 
 namespace tessaline::ui {
 namespace {}  // namespace

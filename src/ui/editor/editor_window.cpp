@@ -274,16 +274,8 @@ void TForm1::connectEnterKeys() {
 // The pictures of the icon set the Icon setting names, when it exists.
 void TForm1::applyPictures() {
   m_picturesApplied = true;
-  const std::optional<std::u16string> set = m_session.settingsStore().readIcon();
-  if (!set || set->empty()) return;
-  const QString folder = toQString(m_session.folders().programDir) + QStringLiteral("Icons/") +
-                         toQString(*set) + QLatin1Char('/');
-  if (!QFileInfo(folder).isDir()) return;
-  QList<QAbstractButton*> buttons;
-  for (QToolButton* button : findChildren<QToolButton*>()) {
-    if (button->property("picture").isValid()) buttons << button;
-  }
-  applyIconSet(buttons, folder);
+  loadIconSet(*this, toQString(m_session.folders().programDir),
+              toQString(m_session.settingsStore().readIcon().value_or(std::u16string())));
 }
 
 void TForm1::applyTexts() {

@@ -300,16 +300,8 @@ void MainWindow::applyPlacement() {
 // The set named by the Icon setting, from the Icons folder beside the program;
 // a set that does not exist leaves the built-in pictures for this run.
 void MainWindow::loadIconSet() {
-  const std::optional<std::u16string> set = m_session.settingsStore().readIcon();
-  if (!set || set->empty()) return;
-  const QString folder = toQString(m_session.folders().programDir) + QStringLiteral("Icons/") +
-                         toQString(*set) + QLatin1Char('/');
-  if (!QFileInfo(folder).isDir()) return;
-  QList<QAbstractButton*> buttons;
-  for (QToolButton* button : findChildren<QToolButton*>()) {
-    if (button->property("picture").isValid()) buttons << button;
-  }
-  applyIconSet(buttons, folder);
+  ui::loadIconSet(*this, toQString(m_session.folders().programDir),
+                  toQString(m_session.settingsStore().readIcon().value_or(std::u16string())));
 }
 
 void MainWindow::loadSettings() {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "command/special_symbols.h"
+#include "command/symbol_texts.h"
 #include "config/language_table.h"
 #include "engine/rename_job.h"
 #include "platform/clock.h"
@@ -36,7 +36,7 @@ class SpecialStringDialog : public QDialog {
   command::SpecialKind showSpecialDialog();
   // The text a result puts into an input box (empty: nothing to insert).
   std::u16string symbolText(command::SpecialKind kind, std::size_t selectedFileCount) const;
-  // Copies the special-string settings into the job.
+  // Copies the symbol-dialog settings into the job.
   void applyTo(engine::RenameJob& job) const;
   command::SpecialSettings settings() const;
 

@@ -1,4 +1,4 @@
-#include "ui/editor/special_string_dialog.h"
+#include "ui/editor/symbol_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "command/special_symbols.h"
+#include "command/symbol_texts.h"
 
 #include <algorithm>
 

@@ -41,7 +41,7 @@ struct SpecialSettings {
 
 inline constexpr int kMaxCounterStart = 10000;
 
-// Copies the settings into the job's special-string fields.
+// Copies the settings into the job's symbol-dialog fields.
 void applySpecialSettings(const SpecialSettings& settings, engine::RenameJob& job);
 
 // The nine texts of a date offered for "Today", in the dialog's order:
