@@ -1,29 +1,10 @@
 #include "ui/editor/editor_dialogs.h"
 
-#include <QApplication>
-#include <QFileDialog>
-
-#include "config/text_ids.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/preview_window.h"
 #include "ui/editor/symbol_dialog.h"
 
 namespace tessaline::ui {
-namespace {}  // namespace
-
-std::u16string NameListSaveDialog::askFileName() {
-  QFileDialog dialog(QApplication::activeWindow(),
-                     toQString(m_language.text(config::text::SelectFileSaveFilenames)), QString(),
-                     QStringLiteral("text file(*.txt)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks about a taken name
-  if (!m_last.isEmpty()) dialog.selectFile(m_last);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  m_last = dialog.selectedFiles().constFirst();
-  return toU16(m_last);
-}
-
 std::u16string WindowEditorDialogs::specialText(std::size_t selectedFileCount) {
   const command::SpecialKind kind = m_special.showSpecialDialog();
   return m_special.symbolText(kind, selectedFileCount);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,13 +68,6 @@ void MainRunHost::setBusy(bool busy) {
 
 void MainRunHost::scheduleJournalWrite(int milliseconds) {
   QTimer::singleShot(milliseconds, &m_timerContext, m_writeJournal);
-}
-
-std::u16string QtSaveDialog::askFileName() {
-  const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                                      m_last, QStringLiteral("Text (*.txt)"));
-  if (!chosen.isEmpty()) m_last = chosen;
-  return toU16(chosen);
 }
 
 }  // namespace tessaline::ui

@@ -88,13 +88,4 @@ class MainLanguageHost : public config::LanguageHost {
   std::function<void()> m_applyTexts;
 };
 
-// The save dialog of a name list export.
-class QtSaveDialog : public run::SaveDialog {
- public:
-  std::u16string askFileName() override;
-
- private:
-  QString m_last;
-};
-
 }  // namespace tessaline::ui

@@ -19,6 +19,7 @@
 
 #include "config/text_ids.h"
 #include "ui/common/icon_set.h"
+#include "ui/common/name_list_save_dialog.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
 #include "ui/main/folder_lister.h"
@@ -74,7 +75,7 @@ MainWindow::MainWindow(session::AppSession& session, MainWindowPorts ports, QWid
   m_shell = std::make_unique<DesktopShell>();
   m_pump = std::make_unique<QtEventPump>();
   m_preview = std::make_unique<EmptyPreview>();
-  m_saveDialog = std::make_unique<QtSaveDialog>();
+  m_saveDialog = std::make_unique<NameListSaveDialog>(session.language());
   m_progress = new ProgressWindow(session.language(), ports.messages, session.state(), this);
   m_notice = new RenameErrorWindow(session.language(), this);
   m_runHost = std::make_unique<MainRunHost>(

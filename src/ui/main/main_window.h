@@ -30,7 +30,7 @@ class MainRunHost;
 class DesktopShell;
 class QtEventPump;
 class EmptyPreview;
-class QtSaveDialog;
+class NameListSaveDialog;
 class ProgressWindow;
 class RenameErrorWindow;
 class RenameDialog;
@@ -172,7 +172,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<DesktopShell> m_shell;
   std::unique_ptr<QtEventPump> m_pump;
   std::unique_ptr<EmptyPreview> m_preview;
-  std::unique_ptr<QtSaveDialog> m_saveDialog;
+  std::unique_ptr<NameListSaveDialog> m_saveDialog;
   std::unique_ptr<MainRunHost> m_runHost;
   ProgressWindow* m_progress = nullptr;
   RenameErrorWindow* m_notice = nullptr;

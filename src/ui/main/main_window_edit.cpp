@@ -9,6 +9,7 @@
 #include "config/text_ids.h"
 #include "export/name_list_export.h"
 #include "run/undo.h"
+#include "ui/common/name_list_save_dialog.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
 #include "ui/main/gui_run_ports.h"

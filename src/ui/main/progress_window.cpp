@@ -13,7 +13,12 @@
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
-namespace {}  // namespace
+namespace {
+
+// How often the window shows the work's latest item and count.
+constexpr qint64 kShowIntervalMs = 40;
+
+}  // namespace
 
 ProgressWindow::ProgressWindow(const config::LanguageTable& language, platform::Messages& messages,
                                run::RunState& state, QWidget* parent)
@@ -84,11 +89,16 @@ void ProgressWindow::runModal(const std::function<void()>& work) {
   applyTexts();
   m_oldName->clear();
   m_newName->clear();
+  m_oldText.clear();
+  m_newText.clear();
+  m_namesChanged = false;
+  m_sinceShown.start();
   // The work starts once the modal loop runs, and closes the window when done.
   QTimer::singleShot(0, this, [this, &work] {
     m_working = true;
     emit workStarted();
     work();
+    showNow();
     m_working = false;
     accept();
   });
@@ -96,8 +106,10 @@ void ProgressWindow::runModal(const std::function<void()>& work) {
 }
 
 void ProgressWindow::setNames(std::u16string_view oldName, std::u16string_view newName) {
-  m_oldName->setText(toQString(oldName));
-  m_newName->setText(toQString(newName));
+  m_oldText.assign(oldName);
+  m_newText.assign(newName);
+  m_namesChanged = true;
+  showIfDue();
 }
 
 void ProgressWindow::setRange(int range) {
@@ -105,11 +117,27 @@ void ProgressWindow::setRange(int range) {
 }
 
 void ProgressWindow::setPosition(int position) {
-  m_bar->setValue(position);
+  m_position = position;
+  showNow();
 }
 
 void ProgressWindow::advance(int steps) {
-  m_bar->setValue(m_bar->value() + steps);
+  m_position += steps;
+  showIfDue();
+}
+
+void ProgressWindow::showIfDue() {
+  if (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= kShowIntervalMs) showNow();
+}
+
+void ProgressWindow::showNow() {
+  if (m_namesChanged) {
+    m_oldName->setText(toQString(m_oldText));
+    m_newName->setText(toQString(m_newText));
+    m_namesChanged = false;
+  }
+  m_bar->setValue(m_position);
+  m_sinceShown.start();
 }
 
 void ProgressWindow::showSearching(bool searching) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
+#include <string>
 
 #include "config/language_table.h"
 #include "platform/messages.h"
@@ -18,6 +20,9 @@ namespace tessaline::ui {
 // The progress window of long runs: the item just renamed, a bar and Cancel.
 // The work runs inside the window's own modal loop and lets window events
 // run between items, so the window repaints and Cancel can be pressed.
+// The names and the bar take what the work reports a few dozen times a
+// second, not for every item: setting a label and a bar costs more than
+// renaming a file, and no eye follows faster.
 class ProgressWindow : public QDialog, public run::Progress {
   Q_OBJECT
 
@@ -45,11 +50,18 @@ class ProgressWindow : public QDialog, public run::Progress {
   void createLayout();
   void applyTexts();
   void onCancel();
+  void showIfDue();
+  void showNow();
 
   const config::LanguageTable& m_language;
   platform::Messages& m_messages;
   run::RunState& m_state;
   bool m_working = false;
+  std::u16string m_oldText;  // what the work reported last
+  std::u16string m_newText;
+  int m_position = 0;
+  bool m_namesChanged = false;
+  QElapsedTimer m_sinceShown;
   QLabel* m_oldLabel = nullptr;
   QLabel* m_oldName = nullptr;
   QLabel* m_newLabel = nullptr;
