@@ -448,6 +448,15 @@ void EditorDialogsTest::renameHidesThenAsksCloseOnlyHides() {
   QVERIFY(!world.window.isVisible());
   QCOMPARE(renameSpy.size(), 1);
   QCOMPARE(world.window.rowCount(), 4);  // the rows stay until the next preview
+
+  // The keys: Enter in the list renames, Esc closes.
+  world.window.show();
+  QTest::keyClick(world.list(), Qt::Key_Return);
+  QCOMPARE(renameSpy.size(), 2);
+  world.window.show();
+  QTest::keyClick(world.list(), Qt::Key_Escape);
+  QVERIFY(!world.window.isVisible());
+  QCOMPARE(renameSpy.size(), 2);
 }
 
 void EditorDialogsTest::previewMenuNeedsASelectionAndUsesTheFirstRow() {

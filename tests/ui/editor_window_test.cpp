@@ -19,7 +19,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "config/language_table.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/preview_window.h"
 #include "ui/editor/sample_box.h"
@@ -121,6 +124,53 @@ void clickThroughWindow(QAbstractButton* button) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
+// A language file of the built-in texts with every word made about 60%
+// longer, as in a language with long compound words. Row n stands on line
+// n + 5, as rows of language files stand at least four lines down.
+std::vector<std::u16string> longTexts() {
+  std::vector<std::u16string> lines(5);
+  for (const std::u16string& line : tessaline::config::builtinEnglishLines()) {
+    if (line.size() < 6 || line[0] != u'[') continue;
+    QStringList words = toQString(line.substr(5)).split(QLatin1Char(' '));
+    for (QString& word : words)
+      word += word.left((word.size() * 3 + 4) / 5).toLower();
+    const std::size_t at = toQString(line.substr(1, 3)).toUInt() + 5;
+    if (lines.size() <= at) lines.resize(at + 1);
+    lines[at] = line.substr(0, 5) + toU16(words.join(QLatin1Char(' ')));
+  }
+  return lines;
+}
+
+// The visible captions under root that do not fit their control: a label,
+// button, check box or group box narrower (or, wrapped, lower) than its text.
+QStringList clippedCaptions(QWidget* root) {
+  QStringList clipped;
+  const auto check = [&](QWidget* widget, const QString& text, QSize needed) {
+    if (text.isEmpty() || !widget->isVisible()) return;
+    if (widget->width() < needed.width() || widget->height() < needed.height())
+      clipped << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
+                     .arg(widget->objectName(), text)
+                     .arg(widget->width())
+                     .arg(widget->height())
+                     .arg(needed.width())
+                     .arg(needed.height());
+  };
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    const QSize hint = label->sizeHint();
+    const QSize needed = label->wordWrap()
+                             ? QSize(0, label->heightForWidth(label->width()))
+                             : QSize(hint.width() - label->contentsMargins().left() -
+                                         label->contentsMargins().right() - label->margin() * 2,
+                                     label->fontMetrics().height());
+    check(label, label->text(), needed);
+  }
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+    check(button, button->text(), button->minimumSizeHint().boundedTo(button->sizeHint()));
+  for (QGroupBox* group : root->findChildren<QGroupBox*>())
+    check(group, group->title(), QSize(group->fontMetrics().horizontalAdvance(group->title()), 0));
+  return clipped;
+}
+
 }  // namespace
 
 class EditorWindowTest : public QObject {
@@ -147,6 +197,9 @@ class EditorWindowTest : public QObject {
   void theMainWindowOpensTheEditorAndKeepsItsScope();
   void thePreviewWindowTakesInputOverTheModalEditor();
   void savesTheNamesOfTheFolderAndCloses();
+  void noCaptionIsClippedWithLongTexts();
+  void enterRenamesFromANewTextBoxAndEscGoesBack();
+  void tabFollowsThePanelTopDown();
 };
 
 void EditorWindowTest::opensWithTheTargetTheSampleAndTheModePanel() {
@@ -798,6 +851,85 @@ void EditorWindowTest::savesTheNamesOfTheFolderAndCloses() {
   QVERIFY(!w.editor->isVisible());
   // A save leaves the renamed counts alone.
   QCOMPARE(w.main<QLabel>("StatusPanel1")->text(), counts);
+}
+
+void EditorWindowTest::noCaptionIsClippedWithLongTexts() {
+  EditorWorld w(kPhotos);
+  w.world.session->language().assign(longTexts());
+  for (const char* mode : {"SpeedButton1", "SpeedButton2", "SpeedButton6", "SpeedButton7",
+                           "SpeedButton8", "SpeedButton9"}) {
+    w.open(mode);
+    QApplication::processEvents();
+    const QStringList clipped = clippedCaptions(w.editor.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable(mode + QStringLiteral(": ") + clipped.join(", ")));
+    w.click("SpeedButton17");  // Back
+  }
+}
+
+void EditorWindowTest::enterRenamesFromANewTextBoxAndEscGoesBack() {
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton2");
+  w.type("Edit20", "IMG_");
+  // Enter in the old-text box is an ordinary key.
+  QTest::keyClick(w.get<QWidget>("Edit20"), Qt::Key_Return);
+  QCOMPARE(w.names(), kPhotos);
+  QVERIFY(w.editor->isVisible());
+  // Esc goes back; reopened, the input kept its value.
+  QTest::keyClick(w.get<QWidget>("Edit20"), Qt::Key_Escape);
+  QVERIFY(!w.editor->isVisible());
+  QCOMPARE(w.names(), kPhotos);
+  w.open("SpeedButton2");
+  QCOMPARE(w.get<QLineEdit>("Edit20")->text(), QStringLiteral("IMG_"));
+  // Enter in a new-text box renames.
+  w.type("ComboBoxEx4", "P");
+  QTest::keyClick(w.get<QComboBox>("ComboBoxEx4")->lineEdit(), Qt::Key_Return);
+  QCOMPARE(w.names(), (QStringList{"P0001.jpg", "P0002.jpg", "notes.txt"}));
+}
+
+// Tab moves through each panel's controls as they stand: down a column, left
+// to right along a row, and from one column on to the next at its right.
+void EditorWindowTest::tabFollowsThePanelTopDown() {
+  for (const char* mode : {"SpeedButton1", "SpeedButton2", "SpeedButton6", "SpeedButton7",
+                           "SpeedButton8", "SpeedButton9"}) {
+    EditorWorld w(kPhotos);
+    w.open(mode);
+    w.editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.editor.get()));
+    auto* panels = w.get<QWidget>("EditPanels");
+    QWidget* first = nullptr;
+    for (QWidget* child : panels->findChildren<QWidget*>()) {
+      if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
+          !child->focusProxy()) {
+        first = child;
+        break;
+      }
+    }
+    QVERIFY(first);
+    // From the panel's first control on, until the focus leaves the panel.
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    QPoint last(-1, -1);
+    for (int step = 0; step < 40; ++step) {
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus || !panels->isAncestorOf(focus)) break;
+      const QPoint at = focus->mapTo(w.editor.get(), QPoint(0, 0));
+      const QString where = QStringLiteral("%1 (%2,%3)")
+                                .arg(focus->objectName().isEmpty()
+                                         ? QString::fromLatin1(focus->metaObject()->className())
+                                         : focus->objectName())
+                                .arg(at.x())
+                                .arg(at.y());
+      visited << where;
+      // A control is below the last one or to its right, never above and
+      // to its left.
+      QVERIFY2(at.y() > last.y() || at.x() > last.x(),
+               qPrintable(QString::fromLatin1(mode) + QStringLiteral(": ") +
+                          visited.join(QStringLiteral(" -> "))));
+      last = at;
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY2(visited.size() > 1, mode);
+  }
 }
 
 QTEST_MAIN(EditorWindowTest)

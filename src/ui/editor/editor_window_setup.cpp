@@ -110,10 +110,17 @@ void TForm1::setUpTarget() {
   showSample(m_job.sampleName);
 }
 
+// Esc goes back to the main window; the inputs keep their values.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_F1) {
-    QWidget::keyPressEvent(event);
-    return;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      m_back->click();
+      return;
+    case Qt::Key_F1:
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   const char* topics[] = {"Remove.htm", "Replace.htm", "Insert.htm", "Change.htm",
                           "Change ext.htm"};

@@ -224,12 +224,23 @@ void PreviewWindow::onCopyFileName() {
       toQString(engine::fileNameOf(platform::PathStyle::Posix, name)));
 }
 
+// Enter renames as the preview shows, as Enter in the editor's boxes does;
+// Esc closes the preview.
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    emit helpRequested(QStringLiteral("Preview.htm"));
-    return;
+  switch (event->key()) {
+    case Qt::Key_F1:
+      emit helpRequested(QStringLiteral("Preview.htm"));
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (m_rename->isEnabled()) m_rename->click();
+      return;
+    case Qt::Key_Escape:
+      m_close->click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
   }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace tessaline::ui
