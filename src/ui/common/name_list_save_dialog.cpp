@@ -12,6 +12,7 @@ std::u16string NameListSaveDialog::askFileName() {
   QFileDialog dialog(QApplication::activeWindow(),
                      toQString(m_language.text(config::text::SelectFileSaveFilenames)), QString(),
                      QStringLiteral("text file(*.txt)"));
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks about a taken name
