@@ -30,6 +30,8 @@ ProgressWindow::ProgressWindow(const config::LanguageTable& language, platform::
   createWidgets();
   createLayout();
   connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::onCancel);
+  m_showLater.setSingleShot(true);
+  connect(&m_showLater, &QTimer::timeout, this, &ProgressWindow::showNow);
 }
 
 void ProgressWindow::createWidgets() {
@@ -127,7 +129,12 @@ void ProgressWindow::advance(int steps) {
 }
 
 void ProgressWindow::showIfDue() {
-  if (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= kShowIntervalMs) showNow();
+  const qint64 since = m_sinceShown.isValid() ? m_sinceShown.elapsed() : kShowIntervalMs;
+  if (since >= kShowIntervalMs) {
+    showNow();
+  } else if (!m_showLater.isActive()) {
+    m_showLater.start(static_cast<int>(kShowIntervalMs - since));
+  }
 }
 
 void ProgressWindow::showNow() {
@@ -138,6 +145,7 @@ void ProgressWindow::showNow() {
   }
   m_bar->setValue(m_position);
   m_sinceShown.start();
+  m_showLater.stop();
 }
 
 void ProgressWindow::showSearching(bool searching) {

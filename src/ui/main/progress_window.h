@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -62,6 +63,7 @@ class ProgressWindow : public QDialog, public run::Progress {
   int m_position = 0;
   bool m_namesChanged = false;
   QElapsedTimer m_sinceShown;
+  QTimer m_showLater;  // shows what came in since, when no more comes
   QLabel* m_oldLabel = nullptr;
   QLabel* m_oldName = nullptr;
   QLabel* m_newLabel = nullptr;
