@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,7 @@ class EditorWindowTest : public QObject {
   void noCaptionIsClippedWithLongTexts();
   void enterRenamesFromANewTextBoxAndEscGoesBack();
   void tabFollowsThePanelTopDown();
+  void badInputRenamesOnlyWhatThePreviewShowed();
 };
 
 void EditorWindowTest::opensWithTheTargetTheSampleAndTheModePanel() {
@@ -929,6 +931,53 @@ void EditorWindowTest::tabFollowsThePanelTopDown() {
       QTest::keyClick(focus, Qt::Key_Tab);
     }
     QVERIFY2(visited.size() > 1, mode);
+  }
+}
+
+// Odd input in the boxes: never a crash, and the run renames exactly as the
+// preview showed (an item the preview refused keeps its name).
+void EditorWindowTest::badInputRenamesOnlyWhatThePreviewShowed() {
+  struct Row {
+    const char* name;
+    const char* mainButton;
+    std::function<void(EditorWorld&)> fill;
+  };
+  const auto newName = [](const QString& text) {
+    return [text](EditorWorld& w) { w.get<QComboBox>("ComboBoxEx5")->lineEdit()->setText(text); };
+  };
+  const Row rows[] = {
+      {"line break pasted", "SpeedButton7",
+       [](EditorWorld& w) {
+         QApplication::clipboard()->setText(QStringLiteral("Trip\r\nDay"));
+         QLineEdit* box = w.get<QComboBox>("ComboBoxEx5")->lineEdit();
+         box->clear();
+         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"three thousand characters", "SpeedButton7", newName(QString(3000, QLatin1Char('x')))},
+      {"random length too large", "SpeedButton7", newName(QStringLiteral("a%99999%b"))},
+      {"random length zero", "SpeedButton7", newName(QStringLiteral("a%0%b"))},
+      {"random symbol unclosed", "SpeedButton7", newName(QStringLiteral("a%6"))},
+      {"picked part past a shorter name", "SpeedButton1",
+       [](EditorWorld& w) {
+         w.click("RadioButton7");
+         w.selectInSample(12, 6);
+       }},
+  };
+  for (const Row& row : rows) {
+    EditorWorld w({"A long holiday name.jpg", "b.jpg"});
+    w.open(row.mainButton);
+    row.fill(w);
+    QTest::mouseClick(w.get<QToolButton>("SpeedButton21"), Qt::LeftButton);
+    QStringList want = w.names();
+    for (const std::u16string& previewRow : w.dialogs.previewRows()) {
+      const QStringList pair = toQString(previewRow).split(QLatin1Char('\t'));
+      if (pair.size() == 2 && want.contains(pair[0])) want.replace(want.indexOf(pair[0]), pair[1]);
+    }
+    want.sort();
+    w.rename();
+    QVERIFY2(w.names() == want, qPrintable(QString::fromLatin1(row.name) + QStringLiteral(": ") +
+                                           w.names().join(QLatin1Char('|')) +
+                                           QStringLiteral(" / ") + want.join(QLatin1Char('|'))));
   }
 }
 
