@@ -5,6 +5,7 @@
 #include "config/text_ids.h"
 #include "engine/name_checks.h"
 #include "engine/path_parts.h"
+#include "platform/file_system.h"
 #include "platform/number_text.h"
 
 namespace tessaline::browse {
@@ -35,6 +36,7 @@ bool renameRecorded(platform::FileSystem& fs, run::UndoJournal& journal,
     if (owned) journal.endUse();
     return false;
   }
+  const platform::HeldFolderRelease held(fs);
   const bool renamed = fs.rename(oldPath, newPath) == platform::RenameStatus::Renamed;
   if (renamed) {
     journal.writeJournal();

@@ -91,6 +91,14 @@ class FileSystem {
   // Renames (moves) an item. Never replaces an existing item.
   virtual RenameStatus rename(std::u16string_view from, std::u16string_view to) = 0;
 
+  // A file system may hold a folder open between renames in it, so that many
+  // renames there do not walk its path each time. Ends that hold: the next
+  // rename finds its folder by its path again. Called when a run of renames
+  // starts and ends, since another program may move the folder away and put
+  // another in its place in between, and a folder held open keeps its volume
+  // from being unmounted.
+  virtual void releaseHeldFolder() {}
+
   // Creates one folder; true when it exists afterwards.
   virtual bool createFolder(std::u16string_view path) = 0;
 
@@ -116,6 +124,19 @@ class FileSystem {
   // again; true on success.
   virtual bool setReadOnly(std::u16string_view path, bool readOnly) = 0;
   virtual bool isReadOnly(std::u16string_view path) const = 0;
+};
+
+// Ends a file system's hold on a folder when a run of renames starts and
+// again when it ends, however it ends.
+class HeldFolderRelease {
+ public:
+  explicit HeldFolderRelease(FileSystem& fs) : m_fs(fs) { m_fs.releaseHeldFolder(); }
+  ~HeldFolderRelease() { m_fs.releaseHeldFolder(); }
+  HeldFolderRelease(const HeldFolderRelease&) = delete;
+  HeldFolderRelease& operator=(const HeldFolderRelease&) = delete;
+
+ private:
+  FileSystem& m_fs;
 };
 
 // All entries of a folder in file-system order; empty when it cannot be read.

@@ -25,6 +25,7 @@ class PosixFileSystem : public FileSystem {
   bool fileExists(std::u16string_view path) const override;
   bool isSameItem(std::u16string_view first, std::u16string_view second) const override;
   RenameStatus rename(std::u16string_view from, std::u16string_view to) override;
+  void releaseHeldFolder() override { forgetFolder(); }
   bool createFolder(std::u16string_view path) override;
   std::optional<std::string> readFile(std::u16string_view path) const override;
   bool writeFile(std::u16string_view path, std::string_view bytes) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/text_ids.h"
+#include "platform/file_system.h"
 #include "platform/number_text.h"
 #include "run/journal_claim.h"
 #include "run/run_scope.h"
@@ -74,6 +75,7 @@ void runReal(RunContext& context, const engine::RenameJob& job, RunWalker& walke
   // The journal is this program's from here until its pairs are written.
   const JournalClaim claim(context, JournalClaim::Use::Rename);
   if (!claim.owned()) return;
+  const platform::HeldFolderRelease held(context.fs);
   if (job.editMode != engine::EditMode::Removpart && job.editMode != engine::EditMode::Changexten) {
     updateNewNamesAfterRun(context.newNames, job, context.settings.listnum);
   }

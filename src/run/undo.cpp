@@ -8,6 +8,7 @@
 
 #include "config/text_ids.h"
 #include "engine/path_parts.h"
+#include "platform/file_system.h"
 #include "platform/number_text.h"
 #include "platform/utf.h"
 #include "run/item_rename.h"
@@ -150,6 +151,7 @@ UndoOutcome undoLastRun(RunContext& context, bool ask) {
   if (!scope.started()) return {};
   const JournalClaim claim(context, JournalClaim::Use::Undo);
   if (!claim.owned()) return {.cancelled = claim.status() == JournalClaim::Status::Cancelled};
+  const platform::HeldFolderRelease held(context.fs);
   // Pairs still waiting for the journal timer belong to the last run.
   if (context.journal.pendingCount() > 0) context.journal.writeJournal();
   std::optional<std::vector<std::u16string>> lines = context.journal.readLines();
