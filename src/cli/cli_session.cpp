@@ -17,6 +17,7 @@
 #include "platform/system_services.h"
 #include "platform/utf.h"
 #include "run/rename_run.h"
+#include "run/shared_reading.h"
 #include "run/undo.h"
 #include "session/app_session.h"
 
@@ -64,7 +65,9 @@ class Session {
   run::RunContext context(run::FileListView& list, platform::Messages& messages) {
     session::HostPorts ports{m_shell, m_preview, m_progress, m_notice,
                              list,    m_pump,    m_host,     m_saveDialog};
-    return m_app.context(ports, messages);
+    run::RunContext result = m_app.context(ports, messages);
+    if (m_sharesReading) result.sharedReading = &m_reading;
+    return result;
   }
 
   // A path of the command line, made absolute against the current folder.
@@ -102,6 +105,10 @@ class Session {
   ConsolePump m_pump;
   ConsoleHost m_host;
   ConsoleSaveDialog m_saveDialog;
+  // The target folder as the sample choice read it, for the run's batch:
+  // nothing comes between the two in a call.
+  run::SharedReading m_reading;
+  bool m_sharesReading = false;
 };
 
 int Session::run() {
@@ -184,6 +191,10 @@ int Session::editOrSave() {
     return kExitRefused;
   }
   ConsoleFileList list(m_fs, job->targetFolder, job->selectedFiles, listShown());
+  // A save lists the folder its own way; a rename's batch takes the reading
+  // of the sample choice.
+  m_sharesReading =
+      job->editMode != engine::EditMode::Savealls && job->editMode != engine::EditMode::Savesomes;
   run::RunContext ctx = context(list.view());
   if (job->editMode == engine::EditMode::Savesomes) {
     return exporting::saveNameList(ctx, *job).empty() ? kExitRefused : kExitDone;

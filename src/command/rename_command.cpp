@@ -62,7 +62,7 @@ bool commonStart(RunContext& context, RenameJob& job) {
   job.typeFilterList = engine::trim(job.typeFilterList);
   if (job.typeFilterList.empty()) job.typeFilterOn = false;
   if (!job.targetFolder.empty()) {
-    const SampleChoice sample = chooseSample(context, job);
+    const SampleChoice sample = checkSample(context, job);
     // A save lists the folder whatever it holds, so it needs no sample; it
     // stops only when the user was told why there is none.
     const bool saving = job.editMode == EditMode::Savealls;

@@ -6,6 +6,7 @@
 #include "config/text_ids.h"
 #include "platform/name_sort.h"
 #include "platform/path_style.h"
+#include "run/shared_reading.h"
 
 namespace tessaline::command {
 
@@ -16,33 +17,91 @@ namespace text = config::text;
 using engine::EditMode;
 using engine::RenameJob;
 
+// What a search looks for: the first entry in the order the run takes them,
+// or any entry, where only whether there is one matters.
+enum class Pick { First, Any };
+
 // The first file and the first folder of one folder, each the first of its
-// kind in the order the user sees them: the file system's own where it lists
-// in name order (the walk stops once it has what kind needs), by name
-// otherwise, as the run takes them.
+// kind in the order the user sees them.
 struct FirstNames {
   std::optional<std::u16string> file;
   std::optional<std::u16string> folder;
 };
 
-FirstNames scanFolder(const platform::FileSystem& fs, std::u16string_view folder, EntryKind kind) {
-  FirstNames found;
-  const bool listedInOrder = platform::listsInNameOrder(fs.style());
+// Takes a folder's entries one by one. In order: they come in the order the
+// user sees them (or any will do), so the first found of each kind is the
+// one, and the scan stops once it has what kind needs. Otherwise the first
+// by name is kept.
+class FirstNamesScan {
+ public:
+  FirstNamesScan(EntryKind kind, bool inOrder) : m_kind(kind), m_inOrder(inOrder) {}
+
+  // False when the scan has what it needs.
+  bool take(std::u16string_view name, bool folder) {
+    if (name == u"." || name == u"..") return true;
+    if (folder && m_kind == EntryKind::FirstFile) return true;
+    std::optional<std::u16string>& first = folder ? m_found.folder : m_found.file;
+    if (m_inOrder) {
+      if (!first) first = name;
+      return !folder && m_kind != EntryKind::FirstFile;
+    }
+    if (!first || platform::listNameBefore(name, *first)) first = name;
+    return true;
+  }
+  const FirstNames& found() const { return m_found; }
+
+ private:
+  EntryKind m_kind;
+  bool m_inOrder;
+  FirstNames m_found;
+};
+
+// The folder's entries come from the shared reading where there is one (it
+// holds them in name order); otherwise the folder is enumerated, in the file
+// system's own order, where the first of the kind is looked for by name
+// unless any will do. The first file of the first subfolder always needs
+// the first subfolder.
+FirstNames scanFolder(const platform::FileSystem& fs, run::SharedReading* reading,
+                      std::u16string_view folder, EntryKind kind, Pick pick) {
+  if (reading) {
+    FirstNamesScan scan(kind, true);
+    for (const run::Batch::Entry& entry : reading->entries(fs, folder)) {
+      if (!scan.take(entry.name, entry.kind == run::ItemKind::Folder)) break;
+    }
+    return scan.found();
+  }
+  const bool anyWillDo = pick == Pick::Any && kind != EntryKind::FirstFileOfFirstSubfolder;
+  FirstNamesScan scan(kind, anyWillDo || platform::listsInNameOrder(fs.style()));
   fs.enumerate(
       folder,
-      [&found, kind, listedInOrder](const platform::DirEntry& entry) {
-        if (entry.name == u"." || entry.name == u"..") return true;
-        if (entry.info.folder && kind == EntryKind::FirstFile) return true;
-        std::optional<std::u16string>& first = entry.info.folder ? found.folder : found.file;
-        if (listedInOrder) {
-          if (!first) first = entry.name;
-          return !entry.info.folder && kind != EntryKind::FirstFile;
-        }
-        if (!first || platform::listNameBefore(entry.name, *first)) first = entry.name;
-        return true;
-      },
+      [&scan](const platform::DirEntry& entry) { return scan.take(entry.name, entry.info.folder); },
       platform::EntryDetail::Kinds);
-  return found;
+  return scan.found();
+}
+
+// firstEntry, through the shared reading where there is one; a subfolder is
+// read on its own.
+std::u16string entryIn(const platform::FileSystem& fs, run::SharedReading* reading,
+                       std::u16string_view folder, EntryKind kind, Pick pick) {
+  std::u16string base(folder);
+  const char16_t separator = platform::separatorOf(fs.style());
+  if (base.empty() || base.back() != separator) base.push_back(separator);
+  const FirstNames found = scanFolder(fs, reading, base, kind, pick);
+  switch (kind) {
+    case EntryKind::FirstFile:
+      return found.file ? base + *found.file : std::u16string();
+    case EntryKind::FirstSubfolder:
+      return found.folder ? base + *found.folder : std::u16string();
+    case EntryKind::FirstFileOfFirstSubfolder:
+      if (found.folder)
+        return entryIn(fs, nullptr, base + *found.folder, EntryKind::FirstFile, pick);
+      return found.file ? base + *found.file : std::u16string();
+  }
+  return {};
+}
+
+std::u16string entryOf(RunContext& context, std::u16string_view folder, EntryKind kind, Pick pick) {
+  return entryIn(context.fs, context.sharedReading, folder, kind, pick);
 }
 
 void tell(RunContext& context, int text) {
@@ -53,7 +112,7 @@ void tell(RunContext& context, int text) {
 // Scope 1: the first listed (and, with check boxes, checked) row that is a
 // file of the target folder; failing that, with subfolders included, the
 // first file of the last such row that is a folder.
-std::u16string checkedRowSample(const RunContext& context, const RenameJob& job) {
+std::u16string checkedRowSample(const RunContext& context, const RenameJob& job, Pick pick) {
   const run::FileListView& list = context.list;
   const bool checkBoxes = list.hasCheckBoxes();
   std::u16string lastFolder;
@@ -65,61 +124,56 @@ std::u16string checkedRowSample(const RunContext& context, const RenameJob& job)
   }
   // The last such folder decides, even when it holds no file.
   if (!job.includeSubfolders || lastFolder.empty()) return {};
-  return firstEntry(context.fs, lastFolder, EntryKind::FirstFile);
+  return entryIn(context.fs, nullptr, lastFolder, EntryKind::FirstFile, pick);
 }
 
-SampleChoice oneLayerSample(RunContext& context, const RenameJob& job) {
-  std::u16string sample = firstEntry(context.fs, job.targetFolder, EntryKind::FirstFile);
+SampleChoice oneLayerSample(RunContext& context, const RenameJob& job, Pick pick) {
+  std::u16string sample = entryOf(context, job.targetFolder, EntryKind::FirstFile, pick);
   if (!sample.empty()) return {std::move(sample), false};
   if (job.editMode != EditMode::Savealls) {
     tell(context, text::NoFileOneLayer);
     return {{}, true};
   }
   if (!job.includeSubfolders) return {};
-  sample = firstEntry(context.fs, job.targetFolder, EntryKind::FirstFileOfFirstSubfolder);
+  sample = entryOf(context, job.targetFolder, EntryKind::FirstFileOfFirstSubfolder, pick);
   if (!sample.empty()) return {std::move(sample), false};
   tell(context, text::NoFileOrSubfolder);
   return {{}, true};
 }
 
-}  // namespace
-
-std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view folder,
-                          EntryKind kind) {
-  std::u16string base(folder);
-  const char16_t separator = platform::separatorOf(fs.style());
-  if (base.empty() || base.back() != separator) base.push_back(separator);
-  const FirstNames found = scanFolder(fs, base, kind);
-  switch (kind) {
-    case EntryKind::FirstFile:
-      return found.file ? base + *found.file : std::u16string();
-    case EntryKind::FirstSubfolder:
-      return found.folder ? base + *found.folder : std::u16string();
-    case EntryKind::FirstFileOfFirstSubfolder:
-      if (found.folder) return firstEntry(fs, base + *found.folder, EntryKind::FirstFile);
-      return found.file ? base + *found.file : std::u16string();
-  }
-  return {};
-}
-
-SampleChoice chooseSample(RunContext& context, const RenameJob& job) {
+SampleChoice sampleFor(RunContext& context, const RenameJob& job, Pick pick) {
   switch (job.editScope) {
     case engine::EditScope::ThisFolder:
       if (context.fs.folderExists(job.targetFolder)) return {job.targetFolder, false};
       tell(context, text::TargetFolderChanged);
       return {{}, true};
     case engine::EditScope::OnlyFolders: {
-      std::u16string sample = firstEntry(context.fs, job.targetFolder, EntryKind::FirstSubfolder);
+      std::u16string sample = entryOf(context, job.targetFolder, EntryKind::FirstSubfolder, pick);
       if (!sample.empty()) return {std::move(sample), false};
       tell(context, text::NoSubfolder);
       return {{}, true};
     }
     case engine::EditScope::OnlyChecked:
-      return {checkedRowSample(context, job), false};
+      return {checkedRowSample(context, job, pick), false};
     case engine::EditScope::AllOneLayer:
       break;
   }
-  return oneLayerSample(context, job);
+  return oneLayerSample(context, job, pick);
+}
+
+}  // namespace
+
+std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view folder,
+                          EntryKind kind) {
+  return entryIn(fs, nullptr, folder, kind, Pick::First);
+}
+
+SampleChoice chooseSample(RunContext& context, const RenameJob& job) {
+  return sampleFor(context, job, Pick::First);
+}
+
+SampleChoice checkSample(RunContext& context, const RenameJob& job) {
+  return sampleFor(context, job, Pick::Any);
 }
 
 std::u16string chooseSampleName(RunContext& context, const RenameJob& job) {

@@ -19,7 +19,8 @@ std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view fo
                           EntryKind kind);
 
 // A sample name for the edit scope of job (its TargetFolder, EditScope,
-// IncludeSubfolders and EditMode), telling the user when there is none.
+// IncludeSubfolders and EditMode), telling the user when there is none. The
+// target folder is read through context.sharedReading where there is one.
 std::u16string chooseSampleName(RunContext& context, const engine::RenameJob& job);
 
 // The same, also saying whether the user was told why there is no sample
@@ -29,5 +30,11 @@ struct SampleChoice {
   bool told = false;    // a message said why the name is empty
 };
 SampleChoice chooseSample(RunContext& context, const engine::RenameJob& job);
+
+// chooseSample for a command that needs to know only whether the scope has a
+// sample, and whether the user was told why not: the name is a sample of the
+// scope, not necessarily the first, which a folder of many items finds
+// without reading all of it.
+SampleChoice checkSample(RunContext& context, const engine::RenameJob& job);
 
 }  // namespace tessaline::command

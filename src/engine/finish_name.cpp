@@ -75,6 +75,9 @@ bool isReserved(std::u16string_view fileName) {
 // on POSIX also 255 bytes of its UTF-8 form.
 bool isTooLong(platform::PathStyle style, std::u16string_view fileName) {
   if (fileName.size() > kMaxFileNameLength) return true;
+  // A code unit takes at most three bytes (a pair of them four): most names
+  // are too short to need their bytes counted.
+  if (fileName.size() * 3 <= kMaxFileNameLength) return false;
   return style == platform::PathStyle::Posix && platform::utf8Length(fileName) > kMaxFileNameLength;
 }
 

@@ -96,7 +96,10 @@ std::u16string SpecialStrings::randomText(long long length, const RenameJob& job
 
 std::u16string SpecialStrings::expand(const RenameJob& job, std::u16string_view text,
                                       std::u16string_view path) {
-  if (!job.useSpecialStrings) return std::u16string(text);
+  // Every special string holds one of these; most texts hold none.
+  if (!job.useSpecialStrings || text.find_first_of(u"{$%@#") == std::u16string_view::npos) {
+    return std::u16string(text);
+  }
   std::u16string result(text);
   if (contains(result, u"{a}") || contains(result, u"{A}")) {
     const std::u16string letter(1, m_letterCounter);

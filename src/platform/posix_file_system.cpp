@@ -29,6 +29,14 @@ std::optional<std::string> nativePath(std::u16string_view path) {
   return bytes;
 }
 
+// nativePath into bytes, which keeps its storage from one call to the next;
+// false where nativePath gives none.
+bool toNativePath(std::u16string_view path, std::string& bytes) {
+  bytes.clear();
+  appendUtf8(bytes, path);
+  return !bytes.empty() && bytes.find('\0') == std::string::npos;
+}
+
 std::optional<LocalTime> localTimeOf(time_t seconds) {
   struct tm parts;
   if (!localtime_r(&seconds, &parts)) return std::nullopt;
@@ -111,6 +119,14 @@ bool listsExactly(const std::string& folder, std::string_view name) {
     if (name == entry->d_name) return true;
   }
   return false;
+}
+
+// True when path names an entry of folder (which ends with "/") itself, not
+// one further down: the common case of a run in one folder, told without
+// looking for the path's last slash from its end.
+bool isEntryOf(std::string_view folder, std::string_view path) {
+  return path.size() > folder.size() && path.starts_with(folder) &&
+         std::memchr(path.data() + folder.size(), '/', path.size() - folder.size()) == nullptr;
 }
 
 // Closes a file descriptor when it goes out of scope.
@@ -260,6 +276,7 @@ bool PosixFileSystem::enumerate(std::u16string_view folder, const Visitor& visit
   const std::unique_ptr<DIR, DirCloser> dir(opendir(path->c_str()));
   if (!dir) return false;
   const int fd = dirfd(dir.get());
+  DirEntry current;  // one for all entries: its name keeps its storage
   while (true) {
     errno = 0;
     const dirent* entry = readdir(dir.get());
@@ -267,9 +284,10 @@ bool PosixFileSystem::enumerate(std::u16string_view folder, const Visitor& visit
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     const bool kindKnown = entry->d_type == DT_DIR || entry->d_type == DT_REG;
-    const EntryInfo info =
+    current.info =
         detail == EntryDetail::Kinds && kindKnown ? kindsOf(*entry) : entryInfo(fd, *entry);
-    if (!visit(DirEntry{fromUtf8(name), info})) return true;
+    assignFromUtf8(current.name, name);
+    if (!visit(current)) return true;
   }
 }
 
@@ -316,6 +334,7 @@ void PosixFileSystem::forgetFolder() const {
 // for every item; -1 otherwise. The handle is dropped as soon as a rename
 // moves that folder or one above it.
 int PosixFileSystem::sharedFolderFd(const std::string& from, const std::string& to) const {
+  if (m_folderFd >= 0 && isEntryOf(m_folder, from) && isEntryOf(m_folder, to)) return m_folderFd;
   const std::size_t slash = from.rfind('/');
   if (slash == std::string::npos || slash == 0 || to.size() <= slash ||
       to.compare(0, slash + 1, from, 0, slash + 1) != 0 ||
@@ -330,24 +349,26 @@ int PosixFileSystem::sharedFolderFd(const std::string& from, const std::string& 
   return m_folderFd;
 }
 
+// The byte paths are made in buffers kept between renames: a run of many
+// renames allocates none for them.
 RenameStatus PosixFileSystem::rename(std::u16string_view fromPath, std::u16string_view toPath) {
-  const auto from = nativePath(fromPath);
-  if (!from) return RenameStatus::SourceMissing;
-  const auto to = nativePath(toPath);
-  if (!to) return RenameStatus::Failed;
+  std::string& from = m_renameFrom;
+  std::string& to = m_renameTo;
+  if (!toNativePath(fromPath, from)) return RenameStatus::SourceMissing;
+  if (!toNativePath(toPath, to)) return RenameStatus::Failed;
   // Renaming the held folder, or a folder above it, moves what it names.
-  if (m_folderFd >= 0 && m_folder.starts_with(*from) && m_folder[from->size()] == '/') {
+  if (m_folderFd >= 0 && m_folder.starts_with(from) && m_folder[from.size()] == '/') {
     forgetFolder();
   }
-  const int folder = sharedFolderFd(*from, *to);
-  const bool renamed = folder >= 0 ? renameat2(folder, from->c_str() + m_folder.size(), folder,
-                                               to->c_str() + m_folder.size(), RENAME_NOREPLACE) == 0
-                                   : renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(),
-                                               RENAME_NOREPLACE) == 0;
+  const int folder = sharedFolderFd(from, to);
+  const bool renamed =
+      folder >= 0 ? renameat2(folder, from.c_str() + m_folder.size(), folder,
+                              to.c_str() + m_folder.size(), RENAME_NOREPLACE) == 0
+                  : renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
   if (renamed) return RenameStatus::Renamed;
   const int error = errno;
-  if (flagRefused(error)) return fallbackRename(*from, *to);
-  return statusOfError(error, *from);
+  if (flagRefused(error)) return fallbackRename(from, to);
+  return statusOfError(error, from);
 }
 
 RenameStatus renameWithoutReplacingFallback(std::u16string_view fromPath,

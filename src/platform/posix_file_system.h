@@ -41,6 +41,10 @@ class PosixFileSystem : public FileSystem {
 
   mutable std::string m_folder;  // the folder m_folderFd holds, ending with "/"
   mutable int m_folderFd = -1;
+  // The byte paths of the rename in hand; rename() is never called from two
+  // threads at once.
+  std::string m_renameFrom;
+  std::string m_renameTo;
 };
 
 // The no-replace rename that PosixFileSystem::rename falls back on when the

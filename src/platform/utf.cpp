@@ -81,11 +81,17 @@ std::size_t asciiPrefix(std::basic_string_view<Unit> text) {
 }  // namespace
 
 std::u16string fromUtf8(std::string_view bytes) {
+  std::u16string out;
+  assignFromUtf8(out, bytes);
+  return out;
+}
+
+void assignFromUtf8(std::u16string& out, std::string_view bytes) {
   const std::size_t ascii = asciiPrefix(bytes);
-  std::u16string out(ascii, u'\0');
+  out.resize(ascii);
   for (std::size_t k = 0; k < ascii; ++k)
     out[k] = static_cast<unsigned char>(bytes[k]);
-  if (ascii == bytes.size()) return out;
+  if (ascii == bytes.size()) return;
   out.reserve(bytes.size());
   std::size_t i = ascii;
   while (i < bytes.size()) {
@@ -105,7 +111,6 @@ std::u16string fromUtf8(std::string_view bytes) {
       i += length;
     }
   }
-  return out;
 }
 
 namespace {
@@ -144,16 +149,50 @@ void encode(std::u16string_view text, Emit emit) {
 
 }  // namespace
 
+namespace {
+
+// Set in a group of four UTF-16 units, read as one 64-bit word, where a unit
+// is not ASCII.
+constexpr std::uint64_t kNonAsciiBits = 0xFF80FF80FF80FF80u;
+
+// Narrows the leading ASCII units of from (n units) to bytes at to; the
+// number narrowed. Sixteen units at a time, in forms the compiler turns into
+// vector instructions, then four, then one.
+std::size_t narrowAscii(char* to, const char16_t* from, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    char16_t units[16];
+    std::memcpy(units, from + i, sizeof units);
+    std::uint64_t words[4];
+    std::memcpy(words, units, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kNonAsciiBits) != 0) break;
+    char bytes[16];
+    for (std::size_t k = 0; k < 16; ++k)
+      bytes[k] = static_cast<char>(units[k]);
+    std::memcpy(to + i, bytes, sizeof bytes);
+  }
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, from + i, sizeof word);
+    if ((word & kNonAsciiBits) != 0) break;
+    for (std::size_t k = 0; k < 4; ++k)
+      to[i + k] = static_cast<char>(from[i + k]);
+  }
+  for (; i < n && from[i] < 0x80; ++i)
+    to[i] = static_cast<char>(from[i]);
+  return i;
+}
+
+}  // namespace
+
 void appendUtf8(std::string& out, std::u16string_view text) {
-  // Most names are ASCII: their leading ASCII run is copied by a loop the
-  // compiler vectorises; the rest is encoded one code point at a time.
-  const std::size_t ascii = asciiPrefix(text);
+  // Most names are ASCII, one byte a unit; from the first unit that is not,
+  // the rest is encoded one code point at a time.
   const std::size_t start = out.size();
-  out.resize(start + ascii);
-  char* to = out.data() + start;
-  for (std::size_t i = 0; i < ascii; ++i)
-    to[i] = static_cast<char>(text[i]);
+  out.resize(start + text.size());
+  const std::size_t ascii = narrowAscii(out.data() + start, text.data(), text.size());
   if (ascii == text.size()) return;
+  out.resize(start + ascii);
   encode(text.substr(ascii), [&out](char byte) { out.push_back(byte); });
 }
 

@@ -12,6 +12,9 @@ namespace tessaline::platform {
 // Decodes UTF-8; each byte of an invalid sequence becomes U+DC80 + byte.
 std::u16string fromUtf8(std::string_view bytes);
 
+// Makes out fromUtf8(bytes), in the storage out already has.
+void assignFromUtf8(std::u16string& out, std::string_view bytes);
+
 // Encodes UTF-16 as UTF-8. An escaped byte (a lone U+DC80..U+DCFF) becomes its
 // raw byte again; any other lone surrogate becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);

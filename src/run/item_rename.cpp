@@ -1,5 +1,6 @@
 #include "run/item_rename.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/path_parts.h"
@@ -12,6 +13,13 @@ namespace {
 using platform::RenameStatus;
 
 constexpr unsigned kTemporaryNameTries = 1000;
+
+// Equal paths, compared as bytes in one go; the standard comparison of UTF-16
+// strings goes one unit at a time, and a run compares every item's paths.
+bool samePath(std::u16string_view first, std::u16string_view second) {
+  return first.size() == second.size() &&
+         std::memcmp(first.data(), second.data(), first.size() * sizeof(char16_t)) == 0;
+}
 
 // A name in folder that no item has, ".tessaline-<n>.tmp"; empty when none
 // of the first ones is free.
@@ -41,7 +49,7 @@ ItemRename renameThroughTemporary(platform::FileSystem& fs, std::u16string_view 
 }  // namespace
 
 ItemRename renameItem(platform::FileSystem& fs, std::u16string_view from, std::u16string_view to) {
-  if (from == to) {
+  if (samePath(from, to)) {
     return {fs.exists(from) ? RenameStatus::Renamed : RenameStatus::SourceMissing, {}};
   }
   const RenameStatus status = fs.rename(from, to);

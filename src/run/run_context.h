@@ -17,6 +17,8 @@
 
 namespace tessaline::run {
 
+class SharedReading;
+
 // Everything a rename command, a run, an undo or an export works with. The
 // host owns the objects; the context only refers to them.
 struct RunContext {
@@ -45,6 +47,9 @@ struct RunContext {
   // with the separator: a run never enters it nor renames it, anything in it
   // or a folder above it. Empty when the host has none.
   std::u16string dataFolder = {};
+  // A reading of the target folder that the sample choice makes and the run's
+  // batch takes over; nullptr where each reads the folder itself.
+  SharedReading* sharedReading = nullptr;
 };
 
 }  // namespace tessaline::run

@@ -11,26 +11,12 @@
 #include "engine/rename_job.h"
 #include "platform/file_system.h"
 #include "run/data_folder_guard.h"
+#include "run/folder_batch.h"
 #include "run/path_list.h"
 #include "run/preview_names.h"
 #include "run/run_context.h"
 
 namespace tessaline::run {
-
-// What a walk already knows of an item's kind, so that it need not be asked.
-enum class ItemKind : unsigned char { Unknown, File, Folder };
-
-// The items one folder hands to the item processing, collected completely
-// before any of them is renamed.
-struct Batch {
-  struct Entry {
-    std::u16string name;  // a full path when folder is empty
-    ItemKind kind = ItemKind::Unknown;
-    bool link = false;  // a symbolic link to a folder: renamed, never entered
-  };
-  std::u16string folder;  // ends with the separator
-  std::vector<Entry> entries;
-};
 
 // One rename run or preview of a job: the walks that choose its items and
 // the processing of each item.
@@ -52,6 +38,9 @@ class RunWalker {
   void folderWalk(std::u16string_view folder);
   void walkSelectedFiles();
   void walkTargetFolderItself();
+  bool takesEntry(const Batch& batch, std::u16string_view name, bool folder, bool hidden,
+                  bool system, bool holdsDataFolder) const;
+  bool readBatch(Batch& batch, bool holdsDataFolder) const;
   bool collectBatch(Batch& batch, bool holdsDataFolder) const;
   void sortBatch(Batch& batch) const;
   void startBatch(std::size_t items);

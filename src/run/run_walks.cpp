@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "run/names_ahead.h"
 #include "run/run_walker.h"
+#include "run/shared_reading.h"
 
 namespace tessaline::run {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 // A smaller batch is named on the run's own thread: a second one would cost
 // more than it saves.
 constexpr std::size_t kConcurrentBatch = 64;
+
+// While a folder is read, the window's events are let through this often
+// (the pump itself lets them through at most every few milliseconds).
+constexpr std::size_t kEntriesBetweenEvents = 512;
 
 // Folders too deep to be read that one message names; the rest are counted.
 constexpr std::size_t kUnreadableNamed = 5;
@@ -234,8 +239,7 @@ void RunWalker::folderWalk(std::u16string_view folder) {
   const Relation here = m_dataGuard.relationOf(batch.folder);
   if (here == Relation::Inside) return;  // the program's own files
   if (platform::exceedsPathLimit(m_style, batch.folder)) return folderUnreadable(batch.folder);
-  if (!collectBatch(batch, here == Relation::Holds)) return;  // unreadable: no items
-  sortBatch(batch);
+  if (!readBatch(batch, here == Relation::Holds)) return;  // unreadable: no items
   // Each subfolder's walk, with its own batch, runs before this folder's
   // items are renamed, so no path waiting here goes stale. A link to a
   // folder is not followed: it could lead back up the tree for ever.
@@ -270,32 +274,60 @@ void RunWalker::walkTargetFolderItself() {
   processBatch(batch);
 }
 
-// Enumerates the folder once, keeping its files (as the scope and the type
-// filter allow) and its subfolders. In a folder that holds the data folder,
-// the data folder is left out.
-bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
+// Whether an entry of the folder takes part in the walk: as the hidden and
+// system boxes, the scope and the type filter allow. Folders take part where
+// the walk enters or renames them, except those of a saved web page, which
+// are neither. In a folder that holds the data folder, the data folder is
+// left out.
+bool RunWalker::takesEntry(const Batch& batch, std::u16string_view name, bool folder, bool hidden,
+                           bool system, bool holdsDataFolder) const {
+  if ((hidden && !m_job.includeHidden) || (system && !m_job.includeSystem)) return false;
+  if (holdsDataFolder) {
+    std::u16string path = batch.folder;
+    path += name;
+    if (m_dataGuard.relationOf(path) == Relation::Inside) return false;
+  }
   const bool wantFiles = m_job.editScope != engine::EditScope::OnlyFolders;
-  const bool keepFolders = m_job.includeSubfolders || !wantFiles;
+  if (folder) return (m_job.includeSubfolders || !wantFiles) && !engine::isWebpageFolder(name);
+  return wantFiles && (!typeFilterApplies() || typeListed(name));
+}
+
+// The entries of the folder that take part, in the order the user sees them:
+// those of the reading the sample choice shared, where it holds this folder;
+// otherwise the folder is read here. False when it could not be read.
+bool RunWalker::readBatch(Batch& batch, bool holdsDataFolder) const {
+  std::optional<SharedReading::Taken> shared;
+  if (m_context.sharedReading) shared = m_context.sharedReading->take(batch.folder);
+  if (!shared) {
+    if (!collectBatch(batch, holdsDataFolder)) return false;
+    sortBatch(batch);
+    return true;
+  }
+  if (!shared->readable) return false;
+  // The shared entries are sorted already; leaving some out keeps the order.
+  std::erase_if(shared->entries, [&](Batch::Entry& entry) {
+    const bool folder = entry.kind == ItemKind::Folder;
+    if (!folder) entry.link = false;
+    return !takesEntry(batch, entry.name, folder, entry.hidden, entry.system, holdsDataFolder);
+  });
+  batch.entries = std::move(shared->entries);
+  return true;
+}
+
+// Enumerates the folder once, keeping the entries that take part. A window
+// keeps answering while a folder of many entries is read.
+bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
   const RunState& state = m_context.state;
+  std::size_t read = 0;
   return m_context.fs.enumerate(
       batch.folder,
       [&](const platform::DirEntry& entry) {
+        if (++read % kEntriesBetweenEvents == 0) m_context.pump.processPendingEvents();
         if (state.stopRequested) return false;
-        if ((entry.info.hidden && !m_job.includeHidden) ||
-            (entry.info.system && !m_job.includeSystem)) {
-          return true;
-        }
-        if (holdsDataFolder &&
-            m_dataGuard.relationOf(batch.folder + entry.name) == Relation::Inside) {
-          return true;
-        }
-        if (entry.info.folder) {
-          // Folders of a saved web page are neither entered nor renamed.
-          if (keepFolders && !engine::isWebpageFolder(entry.name)) {
-            batch.entries.push_back({entry.name, ItemKind::Folder, entry.info.symlink});
-          }
-        } else if (wantFiles && (!typeFilterApplies() || typeListed(entry.name))) {
-          batch.entries.push_back({entry.name, ItemKind::File});
+        const platform::EntryInfo& info = entry.info;
+        if (takesEntry(batch, entry.name, info.folder, info.hidden, info.system, holdsDataFolder)) {
+          batch.entries.push_back({entry.name, info.folder ? ItemKind::Folder : ItemKind::File,
+                                   info.folder && info.symlink});
         }
         return true;
       },

@@ -1,5 +1,7 @@
 #include "run/undo_journal.h"
 
+#include <cstring>
+
 #include "config/text_file.h"
 #include "platform/utf.h"
 
@@ -11,11 +13,9 @@ constexpr std::u16string_view kPendingName = u"rollback.pending";
 constexpr std::u16string_view kLockName = u"rollback.lock";
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool holdsLineBreak(std::u16string_view path) {
-  for (char16_t c : path) {
-    if (c == u'\r' || c == u'\n') return true;
-  }
-  return false;
+bool holdsLineBreak(std::string_view bytes) {
+  return std::memchr(bytes.data(), '\r', bytes.size()) != nullptr ||
+         std::memchr(bytes.data(), '\n', bytes.size()) != nullptr;
 }
 
 // Leaves out the pairs with an empty path, which no undo can rename and which
@@ -150,15 +150,21 @@ bool UndoJournal::openPending() {
 bool UndoJournal::recordPending(std::u16string_view newPath, std::u16string_view oldPath) {
   m_canDrop = false;
   m_unwritablePath.clear();
-  // A line break in a path would split the record into other lines.
-  if (holdsLineBreak(newPath) || holdsLineBreak(oldPath)) return false;
-  if (!ownsFolder()) return refuse(lockPath());
-  if (!m_pending && !openPending()) return refuse(pendingPath());
   std::string& record = m_record;  // kept between records: no allocation per rename
   record.clear();
   platform::appendUtf8(record, newPath);
+  const std::size_t newPathEnd = record.size();
   record += kLineEnd;
+  const std::size_t oldPathStart = record.size();
   platform::appendUtf8(record, oldPath);
+  // A line break in a path would split the record into other lines. Only a
+  // CR or LF of a path encodes to those bytes, so the encoded paths tell.
+  const std::string_view bytes(record);
+  if (holdsLineBreak(bytes.substr(0, newPathEnd)) || holdsLineBreak(bytes.substr(oldPathStart))) {
+    return false;
+  }
+  if (!ownsFolder()) return refuse(lockPath());
+  if (!m_pending && !openPending()) return refuse(pendingPath());
   record += kLineEnd;
   m_lastRecordStart = m_pending->size();
   if (!m_pending->append(record)) {

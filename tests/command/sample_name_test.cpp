@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/memory_file_system.h"
+#include "run/shared_reading.h"
 #include "support/fake_ports.h"
 #include "support/test_text.h"
 
@@ -147,27 +149,71 @@ TEST(ChooseSampleName, FindsASampleForEachScope) {
        u"There is no subfolder now!"},
       {"this folder", EditScope::ThisFolder, EditMode::Changnew, false, {}, u"C:\\A\\", u""},
   };
+  // The sample choice, the same through a shared reading, and the check that
+  // needs only to know whether there is a sample.
+  enum class Way { Choose, ChooseSharing, Check };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    SampleWorld world;
-    for (std::u16string_view file : row.files) {
-      if (file.ends_with(u'\\')) {
-        world.fs.addFolder(u"C:\\A\\" + std::u16string(file));
-      } else {
-        world.fs.addFile(u"C:\\A\\" + std::u16string(file));
+    for (const Way way : {Way::Choose, Way::ChooseSharing, Way::Check}) {
+      SCOPED_TRACE(std::string(row.name) + ", way " + std::to_string(static_cast<int>(way)));
+      SampleWorld world;
+      for (std::u16string_view file : row.files) {
+        if (file.ends_with(u'\\')) {
+          world.fs.addFolder(u"C:\\A\\" + std::u16string(file));
+        } else {
+          world.fs.addFile(u"C:\\A\\" + std::u16string(file));
+        }
       }
+      world.job.editScope = row.scope;
+      world.job.editMode = row.mode;
+      world.job.includeSubfolders = row.includeSubfolders;
+      run::SharedReading reading;
+      if (way == Way::ChooseSharing) world.context.sharedReading = &reading;
+      const SampleChoice choice = way == Way::Check ? checkSample(world.context, world.job)
+                                                    : chooseSample(world.context, world.job);
+      EXPECT_EQ(choice.name, row.want);
+      EXPECT_EQ(choice.told, !row.message.empty());
+      const std::vector<std::u16string> wantMessages =
+          row.message.empty() ? std::vector<std::u16string>{}
+                              : std::vector<std::u16string>{std::u16string(row.message)};
+      EXPECT_EQ(world.world.messages.texts(), wantMessages);
+      for (const auto& box : world.world.messages.boxes())
+        EXPECT_EQ(box.caption, u"Information");
     }
-    world.job.editScope = row.scope;
-    world.job.editMode = row.mode;
-    world.job.includeSubfolders = row.includeSubfolders;
-    EXPECT_EQ(world.choose(), row.want);
-    const std::vector<std::u16string> wantMessages =
-        row.message.empty() ? std::vector<std::u16string>{}
-                            : std::vector<std::u16string>{std::u16string(row.message)};
-    EXPECT_EQ(world.world.messages.texts(), wantMessages);
-    for (const auto& box : world.world.messages.boxes())
-      EXPECT_EQ(box.caption, u"Information");
   }
+}
+
+// Where the file system lists in an order of its own, the sample is the first
+// file by name, read through a shared reading or not; the check takes the
+// first file listed and stops there. A shared reading is read once for the
+// choice, the check and the run that takes it over.
+TEST(ChooseSampleName, SharedReadingReadsTheFolderOnce) {
+  MemoryFileSystem fs(PathStyle::Posix);
+  for (const char16_t* path : {u"/A/c.txt", u"/A/Sub/s.txt", u"/A/b.txt", u"/A/a.txt"})
+    fs.addFile(path);
+  testing::RunWorld world(fs, u"/data/");
+  RunContext context = world.context();
+  engine::RenameJob job;
+  job.editMode = EditMode::Changnew;
+  job.targetFolder = u"/A";
+
+  EXPECT_EQ(chooseSample(context, job).name, u"/A/a.txt");
+  EXPECT_EQ(checkSample(context, job).name, u"/A/c.txt");
+  const int unshared = fs.enumerateCalls();
+  EXPECT_EQ(unshared, 2);
+
+  SharedReading reading;
+  context.sharedReading = &reading;
+  EXPECT_EQ(chooseSample(context, job).name, u"/A/a.txt");
+  EXPECT_EQ(checkSample(context, job).name, u"/A/a.txt");
+  EXPECT_EQ(fs.enumerateCalls(), unshared + 1);
+  const std::optional<SharedReading::Taken> taken = reading.take(u"/A/");
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(taken->readable);
+  std::vector<std::u16string> names;
+  for (const Batch::Entry& entry : taken->entries)
+    names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"a.txt", u"b.txt", u"c.txt", u"Sub"}));
+  EXPECT_FALSE(reading.take(u"/A/"));
 }
 
 TEST(ChooseSampleName, ThisFolderGoneIsTold) {

@@ -92,5 +92,37 @@ TEST(Utf, EncodesEscapesAsBytesAndOtherLoneSurrogatesAsReplacement) {
   }
 }
 
+// ASCII is narrowed in runs of sixteen and four units: every length around
+// those, with one other unit at every place of the text or none.
+TEST(Utf, EncodesAsciiRunsOfEveryLengthAroundOtherUnits) {
+  struct Other {
+    char16_t unit;
+    std::string_view bytes;
+  };
+  constexpr Other kOthers[] = {{u'\u00E9', "\xC3\xA9"}, {u'\xDC80', "\x80"}, {u'\u007F', "\x7F"}};
+  for (std::size_t length = 0; length <= 40; ++length) {
+    for (const Other& other : kOthers) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        SCOPED_TRACE("length " + std::to_string(length) + ", at " + std::to_string(at));
+        std::u16string text;
+        std::string want;
+        for (std::size_t i = 0; i <= length; ++i) {
+          const char letter = static_cast<char>('a' + i % 26);
+          if (i == at && at < length) {
+            text.push_back(other.unit);
+            want += other.bytes;
+          } else if (i < length) {
+            text.push_back(static_cast<char16_t>(letter));
+            want.push_back(letter);
+          }
+        }
+        std::string out = "x";
+        appendUtf8(out, text);
+        ASSERT_EQ(out, "x" + want);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tessaline::platform

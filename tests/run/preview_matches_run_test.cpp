@@ -124,20 +124,24 @@ Scenario bigFolderWithCounters() {
   return scenario;
 }
 
-void checkScenario(ScenarioDisk& disk, const Scenario& scenario) {
+// With shareReading, the preview and the run take the target folder from a
+// reading made before them, as after a command line call's sample choice.
+void checkScenario(ScenarioDisk& disk, const Scenario& scenario, bool shareReading = false) {
   engine::RenameJob job = scenario.job;
   job.targetFolder = disk.newScenario();
   for (const std::u16string& item : scenario.items)
     disk.add(item);
-  expectPreviewMatchesRun(disk.world(), job);
+  expectPreviewMatchesRun(disk.world(), job, shareReading);
 }
 
 void checkCollisionScenarios(ScenarioDisk& disk) {
   std::vector<Scenario> scenarios = collisionScenarios();
   scenarios.push_back(bigFolderWithCounters());
   for (const Scenario& scenario : scenarios) {
-    SCOPED_TRACE(scenario.name);
-    checkScenario(disk, scenario);
+    for (const bool shareReading : {false, true}) {
+      SCOPED_TRACE(scenario.name + (shareReading ? ", reading shared" : ""));
+      checkScenario(disk, scenario, shareReading);
+    }
   }
 }
 
@@ -286,8 +290,9 @@ void checkRandomScenarios(ScenarioDisk& disk, unsigned seed, int count) {
   ScenarioMaker maker(seed);
   for (int i = 0; i < count; ++i) {
     const Scenario scenario = maker.make(true);
-    SCOPED_TRACE(scenario.name);
-    checkScenario(disk, scenario);
+    const bool shareReading = i % 2 == 1;
+    SCOPED_TRACE(scenario.name + (shareReading ? ", reading shared" : ""));
+    checkScenario(disk, scenario, shareReading);
     if (::testing::Test::HasFailure()) return;  // one failing scenario tells enough
   }
 }

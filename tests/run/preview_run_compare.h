@@ -9,6 +9,7 @@
 #include "engine/path_parts.h"
 #include "engine/rename_job.h"
 #include "run/rename_run.h"
+#include "run/shared_reading.h"
 #include "support/fake_ports.h"
 
 // Runs a job as a preview and then for real over the same disk, and compares
@@ -35,13 +36,29 @@ inline bool isClosingNote(std::u16string_view text) {
          text.starts_with(u"By default only 20 names are shown");
 }
 
-inline RunRecord previewRecord(RunWorld& world, const engine::RenameJob& job) {
+// Starts job. With shareReading the run's first batch takes the target
+// folder's entries from a reading made just before, as a command line call's
+// sample choice leaves it.
+inline void startJob(RunWorld& world, const engine::RenameJob& job, bool shareReading) {
+  run::RunContext context = world.context();
+  run::SharedReading reading;
+  if (shareReading && !job.targetFolder.empty()) {
+    std::u16string folder = job.targetFolder;
+    const char16_t separator = platform::separatorOf(world.fs.style());
+    if (folder.back() != separator) folder.push_back(separator);
+    reading.entries(world.fs, folder);
+    context.sharedReading = &reading;
+  }
+  run::startRun(context, job);
+}
+
+inline RunRecord previewRecord(RunWorld& world, const engine::RenameJob& job,
+                               bool shareReading = false) {
   world.preview.clear();
   world.messages.clear();
   world.state.failedCount = 0;
   world.state.previewMode = true;
-  run::RunContext context = world.context();
-  run::startRun(context, job);
+  startJob(world, job, shareReading);
   RunRecord record;
   record.rows = world.preview.itemRows();
   for (const std::u16string& note : world.preview.noteRows()) {
@@ -52,14 +69,14 @@ inline RunRecord previewRecord(RunWorld& world, const engine::RenameJob& job) {
   return record;
 }
 
-inline RunRecord realRecord(RunWorld& world, const engine::RenameJob& job) {
+inline RunRecord realRecord(RunWorld& world, const engine::RenameJob& job,
+                            bool shareReading = false) {
   world.host.renamed.clear();
   world.notice.shown.clear();
   world.messages.clear();
   world.state.failedCount = 0;
   world.state.renamedCount = 0;
-  run::RunContext context = world.context();
-  run::startRun(context, job);
+  startJob(world, job, shareReading);
   const platform::PathStyle style = world.fs.style();
   RunRecord record;
   for (const NamePair& pair : world.host.renamed) {
@@ -77,11 +94,13 @@ inline RunRecord realRecord(RunWorld& world, const engine::RenameJob& job) {
 }
 
 // Previews job, runs it, and expects the run to have done exactly what the
-// preview showed. The preview shows every row (no row limit).
-inline void expectPreviewMatchesRun(RunWorld& world, const engine::RenameJob& job) {
+// preview showed. The preview shows every row (no row limit). With
+// shareReading, each takes its target folder from a reading made before it.
+inline void expectPreviewMatchesRun(RunWorld& world, const engine::RenameJob& job,
+                                    bool shareReading = false) {
   world.settings.prenum = 1000000;
-  const RunRecord preview = previewRecord(world, job);
-  const RunRecord real = realRecord(world, job);
+  const RunRecord preview = previewRecord(world, job, shareReading);
+  const RunRecord real = realRecord(world, job, shareReading);
   EXPECT_EQ(preview.rows, real.rows);
   EXPECT_EQ(preview.failures, real.failures);
   EXPECT_EQ(preview.messages, real.messages);

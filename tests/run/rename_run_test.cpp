@@ -82,6 +82,26 @@ TEST(RenameRun, UsesTheProgressWindowForLargeRuns) {
   }
 }
 
+// A folder of many entries lets the window's events through while it is
+// read, before its batch is counted: a Cancel pressed then stops the run
+// before its first rename.
+TEST(RenameRun, ACancelWhileABigFolderIsReadRenamesNothing) {
+  RunBench bench;
+  for (int i = 0; i < 3000; ++i)
+    bench.fs.addFile(u"C:\\x\\f" + utf16(std::to_string(i)) + u".txt");
+  bench.world.list.listedFiles = 3000;
+  int pumpsWhileReading = 0;
+  bench.world.pump.onPump = [&] {
+    if (bench.world.progress.range == 3000) return;  // the batch is read
+    ++pumpsWhileReading;
+    bench.world.state.stopRequested = true;
+  };
+  bench.run(numberingJob());
+  EXPECT_GE(pumpsWhileReading, 1);
+  EXPECT_EQ(bench.world.state.renamedCount, 0);
+  EXPECT_TRUE(bench.world.host.renamed.empty());
+}
+
 TEST(RenameRun, FinishesByTheSettings) {
   struct Row {
     const char* name;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessaline::run {
+
+// What a walk already knows of an item's kind, so that it need not be asked.
+enum class ItemKind : unsigned char { Unknown, File, Folder };
+
+// The items one folder hands to the item processing, collected completely
+// before any of them is renamed.
+struct Batch {
+  struct Entry {
+    std::u16string name;  // a full path when folder is empty
+    ItemKind kind = ItemKind::Unknown;
+    bool link = false;  // a symbolic link to a folder: renamed, never entered
+    // As the folder's listing tells; a reading shared with the sample choice
+    // (SharedReading) holds every entry, and the walk leaves these out.
+    bool hidden = false;
+    bool system = false;
+  };
+  std::u16string folder;  // ends with the separator
+  std::vector<Entry> entries;
+};
+
+}  // namespace tessaline::run

@@ -1,0 +1,36 @@
+#include "run/shared_reading.h"
+
+#include "platform/name_sort.h"
+
+namespace tessaline::run {
+
+const std::vector<Batch::Entry>& SharedReading::entries(const platform::FileSystem& fs,
+                                                        std::u16string_view folder) {
+  if (m_folder != folder) {
+    m_folder = std::u16string(folder);
+    m_entries.clear();
+    m_readable = fs.enumerate(
+        folder,
+        [this](const platform::DirEntry& entry) {
+          m_entries.push_back({entry.name, entry.info.folder ? ItemKind::Folder : ItemKind::File,
+                               entry.info.symlink, entry.info.hidden, entry.info.system});
+          return true;
+        },
+        platform::EntryDetail::Kinds);
+    platform::sortByName(
+        fs.style(), m_entries,
+        [](const Batch::Entry& entry) -> std::u16string_view { return entry.name; });
+  }
+  return m_entries;
+}
+
+std::optional<SharedReading::Taken> SharedReading::take(std::u16string_view folder) {
+  if (m_folder != folder) return std::nullopt;
+  Taken taken{std::move(m_entries), m_readable};
+  m_entries = {};
+  m_folder.reset();
+  m_readable = false;
+  return taken;
+}
+
+}  // namespace tessaline::run
