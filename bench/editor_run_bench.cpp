@@ -4,10 +4,11 @@
 //   - the preview with 1000 rows: from the Preview press until the preview
 //     window shows its rows;
 //   - the real run: from the Rename press until the progress window closes,
-//     the longest gap between two paints of its progress bar, and the
-//     longest stall of the event loop (a 1 ms timer records its gaps);
-//   - Cancel: a run cancelled part-way, from the moment the Cancel press was
-//     due until the progress window closes.
+//     when its bar first shows an item renamed and the longest gap between
+//     two paints of the bar from then on, and the longest stall of the event
+//     loop (a 1 ms timer records its gaps);
+//   - Cancel: a run cancelled part-way, from the Cancel press (answered Yes
+//     at once) until the progress window closes.
 //
 //   editor_run_bench [ROOT] [ROUNDS] [FILES]   (defaults: /tmp, 3, 100000)
 #include <fcntl.h>
@@ -103,7 +104,7 @@ double median(std::vector<double> values) {
 // of one widget, from start() on.
 class Watch : public QObject {
  public:
-  explicit Watch(QWidget* painted) : m_painted(painted) {
+  explicit Watch(QProgressBar* painted) : m_painted(painted) {
     m_probe.setInterval(1);
     QObject::connect(&m_probe, &QTimer::timeout, [this] {
       const double before = m_stall;
@@ -121,12 +122,17 @@ class Watch : public QObject {
   }
   void stop() {
     tick(m_lastTick, m_stall);
-    tick(m_lastPaint, m_paintGap);
     m_on = false;
     m_probe.stop();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (m_on && watched == m_painted && event->type() == QEvent::Paint) {
+    // Paints count once the bar shows the first item renamed: before that
+    // the folder is being read and the bar has nothing new to show.
+    if (m_on && watched == m_painted && event->type() == QEvent::Paint && m_painted->value() > 0) {
+      if (m_paints == 0) {
+        m_firstPaint = msSince(m_start);
+        m_lastPaint = Clock::now();
+      }
       tick(m_lastPaint, m_paintGap);
       ++m_paints;
     }
@@ -135,6 +141,7 @@ class Watch : public QObject {
   double stall() const { return m_stall; }
   double stallEndedAt() const { return m_stallAt; }
   double paintGap() const { return m_paintGap; }
+  double firstPaint() const { return m_firstPaint; }
   int paints() const { return m_paints; }
 
  private:
@@ -142,10 +149,10 @@ class Watch : public QObject {
     longest = std::max(longest, msSince(last));
     last = Clock::now();
   }
-  QWidget* m_painted;
+  QProgressBar* m_painted;
   QTimer m_probe;
   Clock::time_point m_start, m_lastTick, m_lastPaint;
-  double m_stall = 0, m_stallAt = 0, m_paintGap = 0;
+  double m_stall = 0, m_stallAt = 0, m_paintGap = 0, m_firstPaint = 0;
   int m_paints = 0;
   bool m_on = false;
 };
@@ -223,7 +230,7 @@ double previewMs(Windows& w) {
 }
 
 struct RunFigures {
-  double runMs = 0, paintGap = 0, stall = 0, stallEndedAt = 0, cancelMs = -1;
+  double runMs = 0, paintGap = 0, firstPaint = 0, stall = 0, stallEndedAt = 0, cancelMs = -1;
   int paints = 0;
 };
 
@@ -233,28 +240,29 @@ RunFigures runOnce(Windows& w, bool cancel) {
   QDialog* progress = w.find<QDialog>(w.window, "TForm5");
   Watch watch(w.find<QProgressBar>(*progress, "ProgressBar1"));
   RunFigures figures;
-  Clock::time_point closed, cancelDue;
+  Clock::time_point closed, cancelPressed;
   QMetaObject::Connection onClose =
       QObject::connect(progress, &QDialog::finished, [&] { closed = Clock::now(); });
   QTimer cancelTimer;
   cancelTimer.setSingleShot(true);
-  QObject::connect(&cancelTimer, &QTimer::timeout,
-                   [&] { w.find<QAbstractButton>(*progress, "Button25")->click(); });
+  cancelTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&cancelTimer, &QTimer::timeout, [&] {
+    cancelPressed = Clock::now();
+    w.find<QAbstractButton>(*progress, "Button25")->click();
+  });
   watch.start();
   const Clock::time_point start = Clock::now();
-  if (cancel) {
-    cancelDue = start + std::chrono::milliseconds(kCancelAfterMs);
-    cancelTimer.start(kCancelAfterMs);
-  }
+  if (cancel) cancelTimer.start(kCancelAfterMs);
   QTest::mouseClick(w.find<QAbstractButton>(w.editor, "SpeedButton15"), Qt::LeftButton);
   watch.stop();
   QObject::disconnect(onClose);
   figures.runMs = msBetween(start, closed);
   figures.paintGap = watch.paintGap();
+  figures.firstPaint = watch.firstPaint();
   figures.stall = watch.stall();
   figures.stallEndedAt = watch.stallEndedAt();
   figures.paints = watch.paints();
-  if (cancel) figures.cancelMs = msBetween(cancelDue, closed);
+  if (cancel) figures.cancelMs = msBetween(cancelPressed, closed);
   w.waitForListing();
   return figures;
 }
@@ -340,11 +348,11 @@ int main(int argc, char** argv) {
       worst.stall = std::max(worst.stall, figures.stall);
     }
     std::printf(
-        "round %d: cli %.0f ms, editor %.0f ms (%d progress paints, gap %.1f ms, stall %.1f ms "
-        "ending at %.0f ms), "
-        "preview %.0f ms, cancel %.1f ms after %zu renamed\n",
-        round, cli, run.runMs, run.paints, run.paintGap, run.stall, run.stallEndedAt, preview,
-        cancelled.cancelMs, renamedBeforeCancel);
+        "round %d: cli %.0f ms, editor %.0f ms (first progress at %.0f ms, then %d paints, gap "
+        "%.1f ms; stall %.1f ms ending at %.0f ms), preview %.0f ms, cancel %.1f ms after %zu "
+        "renamed\n",
+        round, cli, run.runMs, run.firstPaint, run.paints, run.paintGap, run.stall,
+        run.stallEndedAt, preview, cancelled.cancelMs, renamedBeforeCancel);
   }
   std::filesystem::remove_all(base);
 
@@ -353,9 +361,10 @@ int main(int argc, char** argv) {
   std::printf("tessaline-cli replace run        %8.1f ms\n", cli);
   std::printf("editor replace run               %8.1f ms  (%.2fx the CLI)\n", run, run / cli);
   std::printf("preview of %d rows             %8.1f ms\n", kPreviewRows, median(previews));
-  std::printf("cancel to progress window closed %8.1f ms  (worst %.1f ms)\n", median(cancels),
+  std::printf("Cancel press to window closed     %8.1f ms  (worst %.1f ms)\n", median(cancels),
               *std::max_element(cancels.begin(), cancels.end()));
-  std::printf("longest gap between progress paints %5.1f ms\n", worst.paintGap);
+  std::printf("longest gap between progress paints %5.1f ms  (from the first item renamed)\n",
+              worst.paintGap);
   std::printf("longest event-loop stall         %8.1f ms\n", worst.stall);
   std::printf("peak memory (VmHWM)              %8.1f MiB\n", peakKiB() / 1024.0);
   return allRenamed ? 0 : 1;
