@@ -37,6 +37,7 @@
 
 #include "platform/messages.h"
 #include "platform/system_services.h"
+#include "quiet_ports.h"
 #include "session/app_session.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_dialogs.h"
@@ -49,6 +50,8 @@
 
 namespace {
 
+using tessaline::bench::NoActions;
+using tessaline::bench::NoDialogs;
 using Clock = std::chrono::steady_clock;
 int kEntries = 100'000;
 constexpr int kPreviewRows = 1000;
@@ -60,20 +63,6 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 double msSince(Clock::time_point start) {
   return msBetween(start, Clock::now());
 }
-
-struct NoDialogs : tessaline::ui::MainDialogs {
-  int folderAddOption() override { return 0; }
-  std::optional<QString> chooseFolder(const QString&) override { return std::nullopt; }
-  QStringList chooseFiles(const QString&, const QString&) override { return {}; }
-  void runModal(QDialog&) override {}
-};
-struct NoActions : tessaline::ui::FileActions {
-  void open(const QString&) override {}
-  void showInFolder(const QString&) override {}
-  void showProperties(const QString&) override {}
-  bool moveToTrash(const QString&) override { return false; }
-  void startSession(const QString&) override {}
-};
 
 void makeFolder(const std::string& folder) {
   std::filesystem::remove_all(folder);

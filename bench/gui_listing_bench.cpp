@@ -23,6 +23,7 @@
 
 #include "platform/messages.h"
 #include "platform/system_services.h"
+#include "quiet_ports.h"
 #include "session/app_session.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
@@ -31,29 +32,15 @@
 
 namespace {
 
+using tessaline::bench::NoActions;
+using tessaline::bench::NoDialogs;
+using tessaline::bench::NoEditor;
 using Clock = std::chrono::steady_clock;
 constexpr int kEntries = 100'000;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-struct NoDialogs : tessaline::ui::MainDialogs {
-  int folderAddOption() override { return 0; }
-  std::optional<QString> chooseFolder(const QString&) override { return std::nullopt; }
-  QStringList chooseFiles(const QString&, const QString&) override { return {}; }
-  void runModal(QDialog&) override {}
-};
-struct NoEditor : tessaline::ui::EditorPort {
-  void showEditor(const tessaline::engine::RenameJob&) override {}
-};
-struct NoActions : tessaline::ui::FileActions {
-  void open(const QString&) override {}
-  void showInFolder(const QString&) override {}
-  void showProperties(const QString&) override {}
-  bool moveToTrash(const QString&) override { return false; }
-  void startSession(const QString&) override {}
-};
 
 void makeFolder(const std::string& folder) {
   std::filesystem::create_directories(folder);
