@@ -305,10 +305,9 @@ bool RunWalker::readBatch(Batch& batch, bool holdsDataFolder) const {
   }
   if (!shared->readable) return false;
   // The shared entries are sorted already; leaving some out keeps the order.
-  std::erase_if(shared->entries, [&](Batch::Entry& entry) {
-    const bool folder = entry.kind == ItemKind::Folder;
-    if (!folder) entry.link = false;
-    return !takesEntry(batch, entry.name, folder, entry.hidden, entry.system, holdsDataFolder);
+  std::erase_if(shared->entries, [&](const Batch::Entry& entry) {
+    return !takesEntry(batch, entry.name, entry.kind == ItemKind::Folder, entry.hidden,
+                       entry.system, holdsDataFolder);
   });
   batch.entries = std::move(shared->entries);
   return true;

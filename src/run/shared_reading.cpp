@@ -12,8 +12,9 @@ const std::vector<Batch::Entry>& SharedReading::entries(const platform::FileSyst
     m_readable = fs.enumerate(
         folder,
         [this](const platform::DirEntry& entry) {
-          m_entries.push_back({entry.name, entry.info.folder ? ItemKind::Folder : ItemKind::File,
-                               entry.info.symlink, entry.info.hidden, entry.info.system});
+          const platform::EntryInfo& info = entry.info;
+          m_entries.push_back({entry.name, info.folder ? ItemKind::Folder : ItemKind::File,
+                               info.folder && info.symlink, info.hidden, info.system});
           return true;
         },
         platform::EntryDetail::Kinds);
