@@ -1,5 +1,7 @@
 #include "cli/console_ports.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 
@@ -9,6 +11,9 @@
 
 namespace tessaline::cli {
 namespace {
+
+// Lines to a pipe or a file are written in blocks of about this many bytes.
+constexpr std::size_t kLinesBlock = 64 * 1024;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -102,20 +107,31 @@ void ConsolePump::processPendingEvents() {
   if (g_interrupted) m_state.stopRequested = true;
 }
 
+ConsoleHost::ConsoleHost(bool printRenames)
+    : m_printRenames(printRenames), m_lineByLine(isatty(fileno(stdout)) == 1) {}
+
+ConsoleHost::~ConsoleHost() {
+  flush();
+}
+
+void ConsoleHost::flush() {
+  if (m_lines.empty()) return;
+  std::fwrite(m_lines.data(), 1, m_lines.size(), stdout);
+  m_lines.clear();
+}
+
 void ConsoleHost::setStatus(int, std::u16string_view text) {
+  flush();
   writeLine(stderr, text);
 }
 
-// One line per rename; a run prints many, so the line is built in a buffer
-// that stays.
 void ConsoleHost::itemRenamed(std::u16string_view oldPath, std::u16string_view newPath) {
   if (!m_printRenames) return;
-  m_line.clear();
-  platform::appendUtf8(m_line, oldPath);
-  m_line.push_back('\t');
-  platform::appendUtf8(m_line, newPath);
-  m_line.push_back('\n');
-  std::fwrite(m_line.data(), 1, m_line.size(), stdout);
+  platform::appendUtf8(m_lines, oldPath);
+  m_lines.push_back('\t');
+  platform::appendUtf8(m_lines, newPath);
+  m_lines.push_back('\n');
+  if (m_lineByLine || m_lines.size() >= kLinesBlock) flush();
 }
 
 std::u16string ConsoleShell::homeFolder() const {

@@ -127,9 +127,15 @@ class ConsolePump : public run::EventPump {
   run::RunState& m_state;
 };
 
+// Prints a line per rename on stdout. To a terminal each line goes out at
+// once; to a pipe or a file they go out in large blocks, since a run may print
+// 100,000 of them.
 class ConsoleHost : public run::RunHost {
  public:
-  explicit ConsoleHost(bool printRenames) : m_printRenames(printRenames) {}
+  explicit ConsoleHost(bool printRenames);
+  ~ConsoleHost() override;
+  ConsoleHost(const ConsoleHost&) = delete;
+  ConsoleHost& operator=(const ConsoleHost&) = delete;
   void setBusy(bool) override {}
   void hideEditor() override {}
   void showEditor() override {}
@@ -139,11 +145,14 @@ class ConsoleHost : public run::RunHost {
   void setStatus(int panel, std::u16string_view text) override;
   void itemRenamed(std::u16string_view oldPath, std::u16string_view newPath) override;
   bool journalDue() const { return m_journalDue; }
+  // Writes the lines not yet written.
+  void flush();
 
  private:
   bool m_printRenames;
+  bool m_lineByLine;  // stdout is a terminal
   bool m_journalDue = false;
-  std::string m_line;
+  std::string m_lines;  // printed lines not yet written
 };
 
 // The save dialog answers once with --output; asked again (after a refused

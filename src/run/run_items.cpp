@@ -55,7 +55,6 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
     case engine::ItemResult::Kind::NewName:
       break;
   }
-  const std::u16string_view folder = engine::parentFolderOf(m_style, path);
   // A real run renames without replacing, so the name is taken as free and
   // numbered only when the rename finds it taken. A preview numbers it at
   // once against the names the run will find by the item's turn, which
@@ -64,6 +63,7 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
   engine::NameEngine& names = m_context.engine;
   std::optional<engine::FinishResult> finished;
   if (!ready) {
+    const std::u16string_view folder = engine::parentFolderOf(m_style, path);
     finished = preview ? names.finishName(m_previewNames, path, folder, result.base, result.ext)
                        : names.finishName(path, folder, result.base, result.ext,
                                           engine::Numbering::AssumeFree);
@@ -78,7 +78,7 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
     return false;
   }
   if (preview) return applyPreview(path, result, *finish);
-  return applyReal(path, folder, row, result, *finish);
+  return applyReal(path, row, result, *finish);
 }
 
 // The item's row, or the failure the run will meet: the item is gone by its
@@ -108,14 +108,15 @@ bool RunWalker::applyPreview(std::u16string_view path, const engine::ItemResult&
   return true;
 }
 
-bool RunWalker::applyReal(std::u16string_view path, std::u16string_view folder, int row,
-                          const engine::ItemResult& result, const engine::FinishResult& first) {
+bool RunWalker::applyReal(std::u16string_view path, int row, const engine::ItemResult& result,
+                          const engine::FinishResult& first) {
   RenameStatus status = renameRecorded(path, first.newPath);
   const engine::FinishResult* finish = &first;
   engine::FinishResult numbered;
   if (status == RenameStatus::TargetExists) {
     // The name is taken: number it against the folder as a check first would have.
-    numbered = m_context.engine.finishName(path, folder, result.base, result.ext);
+    numbered = m_context.engine.finishName(path, engine::parentFolderOf(m_style, path), result.base,
+                                           result.ext);
     if (!numbered.finished) {
       itemRejected(path);
       return false;

@@ -63,8 +63,8 @@ class RunWalker {
                  const engine::FinishResult* ready);
   bool applyPreview(std::u16string_view path, const engine::ItemResult& result,
                     const engine::FinishResult& finish);
-  bool applyReal(std::u16string_view path, std::u16string_view folder, int row,
-                 const engine::ItemResult& result, const engine::FinishResult& first);
+  bool applyReal(std::u16string_view path, int row, const engine::ItemResult& result,
+                 const engine::FinishResult& first);
   platform::RenameStatus renameRecorded(std::u16string_view path, std::u16string_view newPath);
   void itemRenamed(std::u16string_view path, int row, const engine::FinishResult& finish);
   void itemFailed(std::u16string_view path, std::u16string_view newFileName);

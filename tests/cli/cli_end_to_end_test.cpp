@@ -90,6 +90,23 @@ TEST_F(CliTest, RealRunRenamesJournalsAndUndoes) {
   EXPECT_NE(undone.err.find("UNDO COMPLETED!"), std::string::npos) << undone.err;
 }
 
+// A run's lines reach a pipe in blocks: every one, whole and in name order,
+// past the block size.
+TEST_F(CliTest, EveryRenameIsPrintedOnceInOrder) {
+  constexpr int kFiles = 1500;  // about 150 KiB of lines
+  std::vector<std::string> expected;
+  const std::string work = dir / "work/";
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string number = std::to_string(10000 + i);
+    dir.writeFile("work/a rather long name for a file, number " + number + ".txt");
+    expected.push_back(work + "a rather long name for a file, number " + number + ".txt\t" + work +
+                       "a rather long name for a photo, number " + number + ".txt");
+  }
+  const CliRun run = runCli(edit("Replapart", {"ReplaceOld=file", "ReplaceNew=photo"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(linesOf(run.out), expected);
+}
+
 TEST_F(CliTest, ExitStatusesTellWhatHappened) {
   struct Row {
     const char* name;
