@@ -1,5 +1,7 @@
 #include "run/names_ahead.h"
 
+#include <algorithm>
+
 #include "engine/path_parts.h"
 
 namespace tessaline::run {
@@ -7,6 +9,10 @@ namespace {
 
 // Names computed ahead at most; the thread goes on when half are taken.
 constexpr std::size_t kAhead = 256;
+// Names the thread computes before it hands them over.
+constexpr std::size_t kBlock = 32;
+// Names the run takes before it tells the thread that their slots are free.
+constexpr std::size_t kRelease = 32;
 
 bool assumesRename(const AheadName& name) {
   return name.result.kind == engine::ItemResult::Kind::NewName && name.finish &&
@@ -60,6 +66,26 @@ void NamesAhead::compute(std::size_t index, AheadName& name) {
   if (assumesRename(name)) specials.advanceCounters(m_job);
 }
 
+// Computes the names of entries first to end, stopping early after a name
+// that awaits the checks. The entry
+// after the last name computed; failure receives what a computation threw.
+std::size_t NamesAhead::computeBlock(std::size_t first, std::size_t end, bool& held,
+                                     std::exception_ptr& failure) {
+  std::size_t index = first;
+  try {
+    while (index < end) {
+      AheadName& name = m_slots[index % kAhead];
+      compute(index, name);
+      ++index;
+      held = unsure(name);
+      if (held) break;
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  return index;
+}
+
 void NamesAhead::work() {
   std::unique_lock lock(m_mutex);
   while (!m_stop) {
@@ -70,40 +96,46 @@ void NamesAhead::work() {
       m_threadWaits = false;
       continue;
     }
-    // The slot is free: the run released the entry that had it.
-    const std::size_t index = m_next;
+    // The slots up to end are free: the run released the entries that had them.
+    const std::size_t first = m_next;
+    const std::size_t end = std::min({m_batch.entries.size(), m_released + kAhead, first + kBlock});
     const std::uint64_t generation = m_generation;
-    AheadName& name = m_slots[index % kAhead];
     m_computing = true;
     lock.unlock();
+    bool held = false;
     std::exception_ptr failure;
-    try {
-      compute(index, name);
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    const std::size_t computed = computeBlock(first, end, held, failure);
     lock.lock();
     m_computing = false;
-    if (failure) {
-      m_failure = failure;
-    } else if (generation == m_generation) {  // not restarted meanwhile
-      m_held = unsure(name);
-      ++m_next;
+    if (generation == m_generation) {  // not restarted meanwhile
+      m_next = computed;
+      m_held = held;
+      if (failure) m_failure = failure;
     }
     if (m_runWaits || m_paused) m_changed.notify_all();
   }
 }
 
-const AheadName& NamesAhead::take() {
-  AheadName* name = &m_slots.front();
-  if (m_concurrent) {
-    std::unique_lock lock(m_mutex);
-    m_released = m_taken;  // the entry taken before is done with
-    if (m_threadWaits && m_released + kAhead / 2 >= m_next) m_changed.notify_all();
+// Tells the thread which slots the run is done with, and learns which names
+// are computed, waiting for the next one when none is.
+void NamesAhead::synchronize() {
+  std::unique_lock lock(m_mutex);
+  m_released = m_taken;  // the entry taken before is done with
+  m_releasedByRun = m_taken;
+  if (m_threadWaits && m_released + kAhead / 2 >= m_next) m_changed.notify_all();
+  if (m_next <= m_taken && !m_failure) {
     m_runWaits = true;
     m_changed.wait(lock, [this] { return m_next > m_taken || m_failure; });
     m_runWaits = false;
-    if (m_next <= m_taken) std::rethrow_exception(m_failure);
+  }
+  if (m_next <= m_taken) std::rethrow_exception(m_failure);
+  m_available = m_next;
+}
+
+const AheadName& NamesAhead::take() {
+  AheadName* name = &m_slots.front();
+  if (m_concurrent) {
+    if (m_taken >= m_available || m_taken >= m_releasedByRun + kRelease) synchronize();
     name = &m_slots[m_taken % kAhead];
   } else {
     compute(m_taken, *name);
@@ -128,6 +160,8 @@ void NamesAhead::settle(bool tookName) {
   restartAfterTaken(tookName);
   m_next = m_taken;
   m_released = m_taken;
+  m_available = m_taken;
+  m_releasedByRun = m_taken;
   m_held = false;
   m_paused = false;
   lock.unlock();

@@ -56,6 +56,9 @@ class NamesAhead {
  private:
   void compute(std::size_t index, AheadName& name);
   void work();
+  std::size_t computeBlock(std::size_t first, std::size_t end, bool& held,
+                           std::exception_ptr& failure);
+  void synchronize();
   void restartAfterTaken(bool tookName);
 
   engine::NameEngine& m_engine;
@@ -68,16 +71,20 @@ class NamesAhead {
   // frees what they held, the run only reads them, so no memory crosses
   // between the threads.
   std::vector<AheadName> m_slots;
-  std::size_t m_taken = 0;  // the entry the run takes next
+  std::size_t m_taken = 0;          // the entry the run takes next
+  std::size_t m_available = 0;      // the entries before this one are computed
+  std::size_t m_releasedByRun = 0;  // what the run last told the thread was free
   engine::SpecialStrings::RunCounters m_takenCounters{};
   bool m_takenAssumed = false;
   bool m_takenUnsure = false;
 
-  // Shared with the second thread, under m_mutex.
+  // Shared with the second thread, under m_mutex. The threads meet there
+  // once per block of names, not once per name: a lock taken per name is
+  // often found held, and each such meeting puts a thread to sleep.
   bool m_concurrent;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::size_t m_next = 0;      // the entry the thread computes next
+  std::size_t m_next = 0;      // the entries before this one are computed
   std::size_t m_released = 0;  // the slots of entries before this one are free
   bool m_held = false;         // the last name computed awaits the checks
   bool m_paused = false;       // the run is putting the counters back

@@ -102,22 +102,28 @@ std::vector<Scenario> collisionScenarios() {
 }
 
 // A folder big enough for the run to compute names ahead of its renames,
-// with running numbers in the names: one name taken (numbered), one refused
-// (too long) and one that fails (a line break the journal cannot hold) in
-// the middle, so the numbers after them must not skip.
-Scenario bigFolderWithCounters() {
+// with running numbers in the names: one name taken (numbered), names refused
+// (too long) and names that fail (a line break the journal cannot hold), so
+// the numbers after them must not skip. With later items (the ones after the
+// first 63) by the hundred, some of these come after the run has reused its
+// slots for names computed ahead.
+Scenario bigFolderWithCounters(int later) {
   Scenario scenario{"a big folder with running numbers", {}, {}};
-  const auto twoDigits = [](int n) {
-    return std::u16string{static_cast<char16_t>(u'0' + n / 10),
-                          static_cast<char16_t>(u'0' + n % 10)};
+  const auto digits = [](int n, int count) {
+    std::u16string text;
+    for (int i = 0; i < count; ++i, n /= 10)
+      text.insert(text.begin(), static_cast<char16_t>(u'0' + n % 10));
+    return text;
   };
   for (int n = 0; n < 60; ++n)
-    scenario.items.push_back(u"a" + twoDigits(n) + u".txt");
+    scenario.items.push_back(u"a" + digits(n, 2) + u".txt");
   scenario.items.push_back(u"a05_06.txt");
   scenario.items.push_back(u"a30\nx.txt");
   scenario.items.push_back(u"b" + std::u16string(249, u'x') + u".txt");
-  for (int n = 0; n < 20; ++n)
-    scenario.items.push_back(u"c" + twoDigits(n) + u".txt");
+  for (int n = 0; n < later; ++n)
+    scenario.items.push_back(u"c" + digits(n, 3) + u".txt");
+  scenario.items.push_back(u"c250\nx.txt");
+  scenario.items.push_back(u"d" + std::u16string(249, u'x') + u".txt");
   scenario.job.editMode = engine::EditMode::Addnewnum;
   scenario.job.insertEndOn = true;
   scenario.job.insertEndText = u"_$$";
@@ -134,9 +140,11 @@ void checkScenario(ScenarioDisk& disk, const Scenario& scenario, bool shareReadi
   expectPreviewMatchesRun(disk.world(), job, shareReading);
 }
 
-void checkCollisionScenarios(ScenarioDisk& disk) {
+// later: the items of the big folder after its first 63. A FAT volume under
+// FUSE takes a while per item, so it gets fewer.
+void checkCollisionScenarios(ScenarioDisk& disk, int later = 300) {
   std::vector<Scenario> scenarios = collisionScenarios();
-  scenarios.push_back(bigFolderWithCounters());
+  scenarios.push_back(bigFolderWithCounters(later));
   for (const Scenario& scenario : scenarios) {
     for (const bool shareReading : {false, true}) {
       SCOPED_TRACE(scenario.name + (shareReading ? ", reading shared" : ""));
@@ -171,7 +179,7 @@ TEST(PreviewMatchesRun, CollisionScenariosOnAFatVolume) {
   if (!volume) GTEST_SKIP() << "no FAT volume: " << whyNot;
   testing::TempDir data;
   RealDisk disk(volume->path(), data.path());
-  checkCollisionScenarios(disk);
+  checkCollisionScenarios(disk, 20);
 }
 
 // A list of paths may name an item twice: the second time the run finds it
