@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times real tessaline-cli runs against their floor, on ext4 and on tmpfs:
 #   - a replace run over 100,000 empty files in one folder, against
-#     floor_rename (one no-replace renameat2 per file);
+#     floor_rename (one no-replace renameat2 per file, in the order the
+#     folder lists them), and against the same floor renaming in name order
+#     as tessaline does (ext4 renames slower in any order but its own);
 #   - the same over 10,000 files in 100 folders, subfolders on;
 #   - an all-layers name list export of that tree, against find(1).
 # Each pair runs interleaved ROUNDS times; the medians and their ratio are
@@ -51,12 +53,15 @@ for root in "${roots[@]}"; do
   work="$(mktemp -d "$root/tessaline-bench.XXXXXX")"
   trap 'rm -rf "$work"' EXIT
   fs="$(df --output=fstype "$work" | tail -n 1)"
-  declare -a flat_floor=() flat_cli=() tree_floor=() tree_cli=() list_floor=() list_cli=()
+  declare -a flat_floor=() flat_sorted=() flat_cli=()
+  declare -a tree_floor=() tree_cli=() list_floor=() list_cli=()
   peak_flat=0 peak_tree=0 peak_list=0
   for ((round = 1; round <= rounds; ++round)); do
     rm -rf "$work/flat" "$work/tree" "$work/data"; mkdir -p "$work/data"
     make_flat "$work/flat"
     time_it s kb "$floor" "$work/flat" file_ item_; flat_floor+=("$s")
+    rm -rf "$work/flat"; make_flat "$work/flat"
+    time_it s kb "$floor" -s "$work/flat" file_ item_; flat_sorted+=("$s")
     rm -rf "$work/flat"; make_flat "$work/flat"
     time_it s kb "$cli" --mode Replapart --folder "$work/flat" --set ReplaceOld=file_ \
       --set ReplaceNew=item_ --data-dir "$work/data"
@@ -82,6 +87,7 @@ for root in "${roots[@]}"; do
       "$(awk -v k="$4" 'BEGIN {print k / 1024}')"
   }
   report "100,000 files, one folder" "${flat_floor[*]}" "${flat_cli[*]}" "$peak_flat"
+  report "  floor in name order" "${flat_sorted[*]}" "${flat_cli[*]}" "$peak_flat"
   report "10,000 files in 100 folders" "${tree_floor[*]}" "${tree_cli[*]}" "$peak_tree"
   report "all-layers export (floor: find)" "${list_floor[*]}" "${list_cli[*]}" "$peak_list"
   rm -rf "$work"
