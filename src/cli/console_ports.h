@@ -145,10 +145,11 @@ class ConsoleHost : public run::RunHost {
   void setStatus(int panel, std::u16string_view text) override;
   void itemRenamed(std::u16string_view oldPath, std::u16string_view newPath) override;
   bool journalDue() const { return m_journalDue; }
+
+ private:
   // Writes the lines not yet written.
   void flush();
 
- private:
   bool m_printRenames;
   bool m_lineByLine;  // stdout is a terminal
   bool m_journalDue = false;

@@ -67,8 +67,8 @@ void NamesAhead::compute(std::size_t index, AheadName& name) {
 }
 
 // Computes the names of entries first to end, stopping early after a name
-// that awaits the checks. The entry
-// after the last name computed; failure receives what a computation threw.
+// that awaits the checks. Returns the entry after the last name computed;
+// failure receives what a computation threw.
 std::size_t NamesAhead::computeBlock(std::size_t first, std::size_t end, bool& held,
                                      std::exception_ptr& failure) {
   std::size_t index = first;
@@ -121,7 +121,6 @@ void NamesAhead::work() {
 void NamesAhead::synchronize() {
   std::unique_lock lock(m_mutex);
   m_released = m_taken;  // the entry taken before is done with
-  m_releasedByRun = m_taken;
   if (m_threadWaits && m_released + kAhead / 2 >= m_next) m_changed.notify_all();
   if (m_next <= m_taken && !m_failure) {
     m_runWaits = true;
@@ -135,7 +134,7 @@ void NamesAhead::synchronize() {
 const AheadName& NamesAhead::take() {
   AheadName* name = &m_slots.front();
   if (m_concurrent) {
-    if (m_taken >= m_available || m_taken >= m_releasedByRun + kRelease) synchronize();
+    if (m_taken >= m_available || m_taken >= m_released + kRelease) synchronize();
     name = &m_slots[m_taken % kAhead];
   } else {
     compute(m_taken, *name);
@@ -161,7 +160,6 @@ void NamesAhead::settle(bool tookName) {
   m_next = m_taken;
   m_released = m_taken;
   m_available = m_taken;
-  m_releasedByRun = m_taken;
   m_held = false;
   m_paused = false;
   lock.unlock();

@@ -71,9 +71,8 @@ class NamesAhead {
   // frees what they held, the run only reads them, so no memory crosses
   // between the threads.
   std::vector<AheadName> m_slots;
-  std::size_t m_taken = 0;          // the entry the run takes next
-  std::size_t m_available = 0;      // the entries before this one are computed
-  std::size_t m_releasedByRun = 0;  // what the run last told the thread was free
+  std::size_t m_taken = 0;      // the entry the run takes next
+  std::size_t m_available = 0;  // the entries before this one are computed
   engine::SpecialStrings::RunCounters m_takenCounters{};
   bool m_takenAssumed = false;
   bool m_takenUnsure = false;
@@ -84,10 +83,12 @@ class NamesAhead {
   bool m_concurrent;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::size_t m_next = 0;      // the entries before this one are computed
-  std::size_t m_released = 0;  // the slots of entries before this one are free
-  bool m_held = false;         // the last name computed awaits the checks
-  bool m_paused = false;       // the run is putting the counters back
+  std::size_t m_next = 0;  // the entries before this one are computed
+  // The slots of entries before this one are free. Only the run writes it,
+  // so the run reads it without the lock.
+  std::size_t m_released = 0;
+  bool m_held = false;    // the last name computed awaits the checks
+  bool m_paused = false;  // the run is putting the counters back
   bool m_computing = false;
   bool m_threadWaits = false;
   bool m_runWaits = false;
