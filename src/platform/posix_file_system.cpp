@@ -437,6 +437,7 @@ class PosixAppendFile : public AppendFile {
     if (!m_mapFailed && reserve(m_size + bytes.size())) {
       std::memcpy(m_data + m_size, bytes.data(), bytes.size());
       m_size += bytes.size();
+      if (m_size - m_released >= kStep + kKept) releaseWritten();
       return true;
     }
     if (!m_mapFailed) return false;  // no room on the disk
@@ -463,6 +464,18 @@ class PosixAppendFile : public AppendFile {
  private:
   static constexpr std::size_t kStep = std::size_t{1} << 20;
   static constexpr std::size_t kPage = 4096;
+  // Bytes before the end that stay mapped: a failed append takes back the
+  // last record.
+  static constexpr std::size_t kKept = 64 * 1024;
+
+  // Lets go of the mapped pages written long enough ago that no append
+  // comes back to them, so that a long journal does not count in the
+  // program's memory. Their bytes stay in the file's page cache, dirty where
+  // they were, and reach the disk as before.
+  void releaseWritten() {
+    const std::size_t end = (m_size - kKept) / kPage * kPage;
+    if (madvise(m_data + m_released, end - m_released, MADV_DONTNEED) == 0) m_released = end;
+  }
 
   // Makes the mapping hold at least size bytes, allocated on the disk. Where
   // a whole step finds no room, only what this append needs is taken.
@@ -498,6 +511,7 @@ class PosixAppendFile : public AppendFile {
     if (m_data) munmap(m_data, m_mapped);
     m_data = nullptr;
     m_mapped = 0;
+    m_released = 0;
     m_mapFailed = true;
     if (ftruncate(m_fd, static_cast<off_t>(m_size)) != 0) {
       // write() goes on at the logical end; the NUL bytes past it are ignored.
@@ -509,6 +523,7 @@ class PosixAppendFile : public AppendFile {
   std::uint64_t m_size;
   char* m_data = nullptr;
   std::size_t m_mapped = 0;
+  std::size_t m_released = 0;  // the pages before this offset are let go
   bool m_mapFailed = false;
 };
 

@@ -292,13 +292,23 @@ TEST_F(PosixFileSystemTest, PathsHoldingNulNeverReachTheSystem) {
 // followed at most by NUL bytes) and the file has its exact length once closed.
 TEST_F(PosixFileSystemTest, AppendFilesHoldEveryAppendAndEndExactly) {
   m_dir.writeFile("log", "old\n");
-  const std::string expected = "old\none\n" + std::string(3'000'000, 'x') + "three\n";
+  // Many short appends, as a journal makes them: the pages written before
+  // are let go of as the file grows, and keep what was written into them.
+  std::string lines;
+  for (int i = 0; i < 40'000; ++i)
+    lines += "/some/folder/file_" + std::to_string(i) + ".txt\r\n";
+  const std::string expected = "old\none\n" + std::string(3'000'000, 'x') + lines + "three\n";
   {
     const std::unique_ptr<AppendFile> file = m_fs.openAppend(path("log"));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 4u);
     ASSERT_TRUE(file->append("one\n"));
     ASSERT_TRUE(file->append(std::string(3'000'000, 'x')));  // past the first mapping step
+    for (std::size_t at = 0; at < lines.size();) {
+      const std::size_t end = lines.find('\n', at) + 1;
+      ASSERT_TRUE(file->append(std::string_view(lines).substr(at, end - at)));
+      at = end;
+    }
     ASSERT_TRUE(file->append("two\n"));
     ASSERT_TRUE(file->truncate(file->size() - 4));  // takes "two" back
     ASSERT_TRUE(file->append("three\n"));
