@@ -69,6 +69,7 @@ void SpecialStrings::advanceCounters(const RenameJob& job) {
 }
 
 std::u16string SpecialStrings::randomText(long long length, const RenameJob& job) {
+  m_orderUsed = true;
   ++m_randomSeed;
   RandomSource random(m_randomSeed);
   // The dialog never lets all three classes be cleared; should a job come
@@ -102,11 +103,15 @@ std::u16string SpecialStrings::expand(const RenameJob& job, std::u16string_view 
   }
   std::u16string result(text);
   if (contains(result, u"{a}") || contains(result, u"{A}")) {
+    m_orderUsed = true;
     const std::u16string letter(1, m_letterCounter);
     result = replaceText(result, u"{a}", letter, true, false);
     result = replaceText(result, u"{A}", letter, true, false);
   }
-  if (contains(result, u"$")) result = expandNumbers(result);
+  if (contains(result, u"$")) {
+    m_orderUsed = true;
+    result = expandNumbers(result);
+  }
   if (contains(result, u"%%")) {
     result = replaceText(result, u"%%", holdingFolderName(m_fs.style(), path), true, false);
   }

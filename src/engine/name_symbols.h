@@ -45,6 +45,12 @@ class SpecialStrings {
     m_randomSeed = counters.randomSeed;
   }
 
+  // Whether a text expanded since the last forgetOrderUse() used the running
+  // number or letter or a random text: its value then depends on how many
+  // names were made before it, so the names are not the same in every order.
+  bool orderUsed() const { return m_orderUsed; }
+  void forgetOrderUse() { m_orderUsed = false; }
+
   std::int64_t numberCounter() const { return m_numberCounter; }
   char16_t letterCounter() const { return m_letterCounter; }
   std::int64_t randomSeed() const { return m_randomSeed; }
@@ -58,6 +64,7 @@ class SpecialStrings {
   const platform::Locale& m_locale;
   std::int64_t m_numberCounter = 1;
   char16_t m_letterCounter = u'a';
+  bool m_orderUsed = false;
   std::int64_t m_randomSeed;
 };
 

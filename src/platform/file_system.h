@@ -68,6 +68,11 @@ class FileSystem {
   // while rename runs on another (a run then computes names ahead).
   virtual bool readsBesideRename() const { return false; }
 
+  // True when renames in folder are made markedly faster in the order
+  // enumerate lists its entries than in another order (ext4 lists a folder
+  // in the order of its hashed index).
+  virtual bool renamesFasterInListedOrder(std::u16string_view /*folder*/) const { return false; }
+
   // Calls visit for each entry of folder ("." and ".." left out) in the order
   // the file system returns them, until visit returns false. Returns false
   // when the folder cannot be read.

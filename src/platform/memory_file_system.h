@@ -51,12 +51,18 @@ class MemoryFileSystem : public FileSystem {
   // file system mounted on Linux. Only for case-insensitive file systems.
   void refuseCaseOnlyRenames(bool refuse) { m_refuseCaseOnly = refuse; }
 
+  // Makes renamesFasterInListedOrder() say yes, as it does on ext4.
+  void preferListedOrder(bool prefer) { m_preferListedOrder = prefer; }
+
   // Counts how often rename() and enumerate() were called, for tests of what
   // a run touched and how often it listed folders.
   int renameCalls() const { return m_renameCalls; }
   int enumerateCalls() const { return m_enumerateCalls; }
 
   PathStyle style() const override { return m_style; }
+  bool renamesFasterInListedOrder(std::u16string_view /*folder*/) const override {
+    return m_preferListedOrder;
+  }
   bool enumerate(std::u16string_view folder, const Visitor& visit,
                  EntryDetail detail = EntryDetail::Full) const override;
   std::optional<EntryInfo> stat(std::u16string_view path) const override;
@@ -101,6 +107,7 @@ class MemoryFileSystem : public FileSystem {
   int m_renameCalls = 0;
   mutable int m_enumerateCalls = 0;
   bool m_refuseCaseOnly = false;
+  bool m_preferListedOrder = false;
   mutable std::u16string m_keyBuffer;  // reused by find(); the class is not thread-safe
 };
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -268,6 +269,15 @@ std::optional<std::string> readWhole(const std::string& path) {
 }
 
 }  // namespace
+
+// ext2, ext3 and ext4 share one magic number; their folders of many entries
+// are indexed by the hash of the names, and listed in that order.
+bool PosixFileSystem::renamesFasterInListedOrder(std::u16string_view folder) const {
+  constexpr decltype(statfs::f_type) kExtMagic = 0xEF53;
+  const auto path = nativePath(folder);
+  struct statfs info;
+  return path && statfs(path->c_str(), &info) == 0 && info.f_type == kExtMagic;
+}
 
 bool PosixFileSystem::enumerate(std::u16string_view folder, const Visitor& visit,
                                 EntryDetail detail) const {

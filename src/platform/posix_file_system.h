@@ -17,6 +17,7 @@ class PosixFileSystem : public FileSystem {
 
   bool readsBesideRename() const override { return true; }
   PathStyle style() const override { return PathStyle::Posix; }
+  bool renamesFasterInListedOrder(std::u16string_view folder) const override;
   bool enumerate(std::u16string_view folder, const Visitor& visit,
                  EntryDetail detail = EntryDetail::Full) const override;
   std::optional<EntryInfo> stat(std::u16string_view path) const override;

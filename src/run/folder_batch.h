@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,13 @@ struct Batch {
     // (SharedReading) holds every entry, and the walk leaves these out.
     bool hidden = false;
     bool system = false;
+    std::uint32_t listed = 0;  // the entry's place in the folder's listing
   };
   std::u16string folder;  // ends with the separator
   std::vector<Entry> entries;
+  // The names of the folder's other entries, which take no part: a new name
+  // must not meet them either.
+  std::vector<std::u16string> otherNames;
 };
 
 }  // namespace tessaline::run

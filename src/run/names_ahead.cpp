@@ -47,23 +47,26 @@ NamesAhead::~NamesAhead() {
   m_thread.join();
 }
 
-// Computes the name of entry index into name and advances the counters as its
-// rename would.
-void NamesAhead::compute(std::size_t index, AheadName& name) {
-  const Batch::Entry& entry = m_batch.entries[index];
-  m_path.assign(m_batch.folder).append(entry.name);
+void computeAheadName(engine::NameEngine& engine, const engine::RenameJob& job,
+                      platform::PathStyle style, const Batch& batch, std::size_t index,
+                      std::u16string& path, AheadName& name) {
+  const Batch::Entry& entry = batch.entries[index];
+  path.assign(batch.folder).append(entry.name);
   name.result = entry.kind == ItemKind::Unknown
-                    ? m_engine.computeNewName(m_job, m_path)
-                    : m_engine.computeNewName(m_job, m_path, entry.kind == ItemKind::Folder);
+                    ? engine.computeNewName(job, path)
+                    : engine.computeNewName(job, path, entry.kind == ItemKind::Folder);
   name.finish.reset();
   if (name.result.kind == engine::ItemResult::Kind::NewName) {
-    name.finish =
-        engine::finishAssumingFree(m_style, m_path, engine::parentFolderOf(m_style, m_path),
-                                   name.result.base, name.result.ext);
+    name.finish = engine::finishAssumingFree(style, path, engine::parentFolderOf(style, path),
+                                             name.result.base, name.result.ext);
   }
-  engine::SpecialStrings& specials = m_engine.specials();
+  engine::SpecialStrings& specials = engine.specials();
   name.counters = specials.runCounters();
-  if (assumesRename(name)) specials.advanceCounters(m_job);
+  if (assumesRename(name)) specials.advanceCounters(job);
+}
+
+void NamesAhead::compute(std::size_t index, AheadName& name) {
+  computeAheadName(m_engine, m_job, m_style, m_batch, index, m_path, name);
 }
 
 // Computes the names of entries first to end, stopping early after a name

@@ -29,6 +29,12 @@ struct AheadName {
   engine::SpecialStrings::RunCounters counters{};
 };
 
+// Computes the name of the batch's entry index into name, path serving to
+// hold its full path, and advances the counters as its rename would.
+void computeAheadName(engine::NameEngine& engine, const engine::RenameJob& job,
+                      platform::PathStyle style, const Batch& batch, std::size_t index,
+                      std::u16string& path, AheadName& name);
+
 // The new names of a folder batch, computed in the batch's order ahead of
 // the renames: on a second thread where the file system answers reads beside
 // a rename, otherwise one at a time as they are taken.

@@ -78,7 +78,7 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
     return false;
   }
   if (preview) return applyPreview(path, result, *finish);
-  return applyReal(path, row, result, *finish);
+  return applyReal(path, row, result.base, result.ext, *finish);
 }
 
 // The item's row, or the failure the run will meet: the item is gone by its
@@ -108,15 +108,17 @@ bool RunWalker::applyPreview(std::u16string_view path, const engine::ItemResult&
   return true;
 }
 
-bool RunWalker::applyReal(std::u16string_view path, int row, const engine::ItemResult& result,
-                          const engine::FinishResult& first) {
+// base and ext are the name as the edit made it, for numbering it should it
+// be taken.
+bool RunWalker::applyReal(std::u16string_view path, int row, std::u16string_view base,
+                          std::u16string_view ext, const engine::FinishResult& first) {
   RenameStatus status = renameRecorded(path, first.newPath);
   const engine::FinishResult* finish = &first;
   engine::FinishResult numbered;
   if (status == RenameStatus::TargetExists) {
     // The name is taken: number it against the folder as a check first would have.
-    numbered = m_context.engine.finishName(path, engine::parentFolderOf(m_style, path), result.base,
-                                           result.ext);
+    ++m_numbered;
+    numbered = m_context.engine.finishName(path, engine::parentFolderOf(m_style, path), base, ext);
     if (!numbered.finished) {
       itemRejected(path);
       return false;
@@ -162,7 +164,11 @@ void RunWalker::itemRenamed(std::u16string_view path, int row, const engine::Fin
     c.progress.setNames(engine::fileNameOf(m_style, path), finish.newFileName);
     c.progress.advance(1);
   }
-  c.host.itemRenamed(path, finish.newPath);
+  if (m_listedOutcomes) {
+    m_listedOutcomes->renamed(finish.newFileName);
+  } else {
+    c.host.itemRenamed(path, finish.newPath);
+  }
   noteRename(path, finish.newPath);
   if (listsItemsAgain()) {
     c.list.addListItem(finish.newPath);
@@ -174,7 +180,11 @@ void RunWalker::itemRenamed(std::u16string_view path, int row, const engine::Fin
 }
 
 void RunWalker::itemFailed(std::u16string_view path, std::u16string_view newFileName) {
-  m_context.notice.notify(engine::fileNameOf(m_style, path), newFileName);
+  if (m_listedOutcomes) {
+    m_listedOutcomes->failed(newFileName);
+  } else {
+    m_context.notice.notify(engine::fileNameOf(m_style, path), newFileName);
+  }
   itemRejected(path);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "run/data_folder_guard.h"
 #include "run/folder_batch.h"
+#include "run/listed_order.h"
 #include "run/path_list.h"
 #include "run/preview_names.h"
 #include "run/run_context.h"
@@ -45,6 +46,11 @@ class RunWalker {
   void sortBatch(Batch& batch) const;
   void startBatch(std::size_t items);
   void processBatch(const Batch& batch);
+  bool plansListedOrder(const Batch& batch) const;
+  std::size_t renameInNameOrder(const Batch& batch, bool concurrent, const ListedPlanner* planner);
+  void renameInListedOrder(const Batch& batch, const ListedOrder& order, std::size_t first);
+  void tellListedOutcomes(const Batch& batch, const ListedOrder& order,
+                          const ListedOutcomes& outcomes);
   bool followListedPath(std::u16string& path) const;
   void processListedItem(std::u16string_view path, int row, ItemKind kind, bool holdsListedItems);
   void folderUnreadable(std::u16string_view folder);
@@ -63,8 +69,8 @@ class RunWalker {
                  const engine::FinishResult* ready);
   bool applyPreview(std::u16string_view path, const engine::ItemResult& result,
                     const engine::FinishResult& finish);
-  bool applyReal(std::u16string_view path, int row, const engine::ItemResult& result,
-                 const engine::FinishResult& first);
+  bool applyReal(std::u16string_view path, int row, std::u16string_view base,
+                 std::u16string_view ext, const engine::FinishResult& first);
   platform::RenameStatus renameRecorded(std::u16string_view path, std::u16string_view newPath);
   void itemRenamed(std::u16string_view path, int row, const engine::FinishResult& finish);
   void itemFailed(std::u16string_view path, std::u16string_view newFileName);
@@ -77,11 +83,13 @@ class RunWalker {
   platform::PathStyle m_style;
   std::u16string m_typeList;  // "," + TypeFilterList in ASCII lower case + ","
   std::int64_t m_recorded = 0;
+  std::int64_t m_numbered = 0;                // renames that found their name taken and numbered it
   PreviewNames m_previewNames{m_context.fs};  // a preview's view of the names the run will find
   DataFolderGuard m_dataGuard;
-  RenamedFolders m_renamedFolders;           // renames of listed folders holding listed items
-  bool m_notesRenames = false;               // the item in hand holds later listed items
-  std::vector<std::u16string> m_unreadable;  // folders too deep for the system to read
+  RenamedFolders m_renamedFolders;             // renames of listed folders holding listed items
+  bool m_notesRenames = false;                 // the item in hand holds later listed items
+  ListedOutcomes* m_listedOutcomes = nullptr;  // keeps what the host is told, for later
+  std::vector<std::u16string> m_unreadable;    // folders too deep for the system to read
 };
 
 }  // namespace tessaline::run

@@ -6,16 +6,11 @@
 #include "engine/text_rules.h"
 #include "platform/name_sort.h"
 #include "platform/number_text.h"
-#include "run/names_ahead.h"
 #include "run/run_walker.h"
 #include "run/shared_reading.h"
 
 namespace tessaline::run {
 namespace {
-
-// A smaller batch is named on the run's own thread: a second one would cost
-// more than it saves.
-constexpr std::size_t kConcurrentBatch = 64;
 
 // While a folder is read, the window's events are let through this often
 // (the pump itself lets them through at most every few milliseconds).
@@ -39,6 +34,23 @@ std::u16string shownPath(std::u16string_view path) {
   if (path.size() <= kShownPathHead + kShownPathTail) return std::u16string(path);
   return std::u16string(path.substr(0, kShownPathHead)) + u"..." +
          std::u16string(path.substr(path.size() - kShownPathTail));
+}
+
+// Takes the entries for which leaveOut holds out of the batch, keeping the
+// order of the rest; their names go to the batch's other names.
+template <typename Predicate>
+void setAsideEntries(Batch& batch, Predicate leaveOut) {
+  std::vector<Batch::Entry>& entries = batch.entries;
+  std::size_t kept = 0;
+  for (Batch::Entry& entry : entries) {
+    if (leaveOut(entry)) {
+      batch.otherNames.push_back(std::move(entry.name));
+    } else {
+      if (&entries[kept] != &entry) entries[kept] = std::move(entry);
+      ++kept;
+    }
+  }
+  entries.resize(kept);
 }
 
 }  // namespace
@@ -251,10 +263,10 @@ void RunWalker::folderWalk(std::u16string_view folder) {
     }
   }
   if (m_job.editScope != engine::EditScope::OnlyFolders) {
-    std::erase_if(batch.entries, [](const Batch::Entry& e) { return e.kind == ItemKind::Folder; });
+    setAsideEntries(batch, [](const Batch::Entry& e) { return e.kind == ItemKind::Folder; });
   } else if (here == Relation::Holds) {
     // The folder on the way to the data folder was walked; it keeps its name.
-    std::erase_if(batch.entries, [&](const Batch::Entry& e) {
+    setAsideEntries(batch, [&](const Batch::Entry& e) {
       return m_dataGuard.relationOf(batch.folder + e.name) != Relation::None;
     });
   }
@@ -305,11 +317,11 @@ bool RunWalker::readBatch(Batch& batch, bool holdsDataFolder) const {
   }
   if (!shared->readable) return false;
   // The shared entries are sorted already; leaving some out keeps the order.
-  std::erase_if(shared->entries, [&](const Batch::Entry& entry) {
+  batch.entries = std::move(shared->entries);
+  setAsideEntries(batch, [&](const Batch::Entry& entry) {
     return !takesEntry(batch, entry.name, entry.kind == ItemKind::Folder, entry.hidden,
                        entry.system, holdsDataFolder);
   });
-  batch.entries = std::move(shared->entries);
   return true;
 }
 
@@ -317,7 +329,7 @@ bool RunWalker::readBatch(Batch& batch, bool holdsDataFolder) const {
 // keeps answering while a folder of many entries is read.
 bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
   const RunState& state = m_context.state;
-  std::size_t read = 0;
+  std::uint32_t read = 0;
   return m_context.fs.enumerate(
       batch.folder,
       [&](const platform::DirEntry& entry) {
@@ -326,7 +338,9 @@ bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
         const platform::EntryInfo& info = entry.info;
         if (takesEntry(batch, entry.name, info.folder, info.hidden, info.system, holdsDataFolder)) {
           batch.entries.push_back({entry.name, info.folder ? ItemKind::Folder : ItemKind::File,
-                                   info.folder && info.symlink});
+                                   info.folder && info.symlink, false, false, read});
+        } else {
+          batch.otherNames.push_back(entry.name);
         }
         return true;
       },
@@ -347,33 +361,6 @@ void RunWalker::startBatch(std::size_t items) {
   if (m_context.state.insideProgress) {
     m_context.progress.setPosition(0);
     m_context.progress.setRange(static_cast<int>(items));
-  }
-}
-
-// A real run computes the names ahead of the renames (on a second thread
-// where the file system allows); a preview plans each name against the
-// names the earlier rows leave, one by one.
-void RunWalker::processBatch(const Batch& batch) {
-  startBatch(batch.entries.size());
-  std::u16string path;
-  if (m_context.state.previewMode) {
-    for (const Batch::Entry& entry : batch.entries) {
-      m_context.pump.processPendingEvents();
-      if (m_context.state.stopRequested) return;
-      path.assign(batch.folder).append(entry.name);
-      processItem(path, -1, entry.kind);
-    }
-    return;
-  }
-  const bool concurrent =
-      m_context.fs.readsBesideRename() && batch.entries.size() >= kConcurrentBatch;
-  NamesAhead ahead(m_context.engine, m_job, m_style, batch, concurrent);
-  for (const Batch::Entry& entry : batch.entries) {
-    m_context.pump.processPendingEvents();
-    if (m_context.state.stopRequested) return;
-    path.assign(batch.folder).append(entry.name);
-    const AheadName& name = ahead.take();
-    ahead.settle(applyName(path, -1, name.result, name.finish ? &*name.finish : nullptr));
   }
 }
 

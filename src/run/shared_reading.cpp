@@ -14,7 +14,8 @@ const std::vector<Batch::Entry>& SharedReading::entries(const platform::FileSyst
         [this](const platform::DirEntry& entry) {
           const platform::EntryInfo& info = entry.info;
           m_entries.push_back({entry.name, info.folder ? ItemKind::Folder : ItemKind::File,
-                               info.folder && info.symlink, info.hidden, info.system});
+                               info.folder && info.symlink, info.hidden, info.system,
+                               static_cast<std::uint32_t>(m_entries.size())});
           return true;
         },
         platform::EntryDetail::Kinds);

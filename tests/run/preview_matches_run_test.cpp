@@ -157,10 +157,17 @@ TEST(PreviewMatchesRun, CollisionScenariosOnMemoryDisks) {
   MemoryDisk windows(PathStyle::Windows, false);
   MemoryDisk posix(PathStyle::Posix, true);
   MemoryDisk fatOnLinux(PathStyle::Posix, false, true);
-  for (ScenarioDisk* disk :
-       {static_cast<ScenarioDisk*>(&windows), static_cast<ScenarioDisk*>(&posix),
-        static_cast<ScenarioDisk*>(&fatOnLinux)}) {
-    SCOPED_TRACE(disk == &windows ? "windows" : disk == &posix ? "posix" : "fat on linux");
+  // Renames in the order the folder lists its items, where that is safe.
+  MemoryDisk ext4(PathStyle::Posix, true, false, true);
+  MemoryDisk fatListed(PathStyle::Posix, false, true, true);
+  const std::pair<ScenarioDisk*, const char*> disks[] = {
+      {&windows, "windows"},
+      {&posix, "posix"},
+      {&fatOnLinux, "fat on linux"},
+      {&ext4, "posix, renames in listed order"},
+      {&fatListed, "fat on linux, renames in listed order"}};
+  for (const auto& [disk, name] : disks) {
+    SCOPED_TRACE(name);
     checkCollisionScenarios(*disk);
   }
 }
@@ -180,6 +187,23 @@ TEST(PreviewMatchesRun, CollisionScenariosOnAFatVolume) {
   testing::TempDir data;
   RealDisk disk(volume->path(), data.path());
   checkCollisionScenarios(disk, 20);
+}
+
+// A folder big enough for the run to plan the order of its renames beside
+// them: its first renames go in name order, the rest in the order the folder
+// lists its items, once the plan is ready. An item that fails comes late.
+TEST(PreviewMatchesRun, ABigFolderRenamedInTheListedOrder) {
+  testing::TempDir dir;
+  testing::TempDir data;
+  RealDisk disk(dir.path(), data.path(), true);
+  Scenario scenario{"listed order", {}, replace(u"f", u"g")};
+  for (int n = 3000; n-- > 0;)
+    scenario.items.push_back(u"f" + platform::fromUtf8(std::to_string(n)) + u".txt");
+  scenario.items.push_back(u"z\nf.txt");  // the journal cannot hold it
+  for (const bool shareReading : {false, true}) {
+    SCOPED_TRACE(shareReading ? "reading shared" : "read by the run");
+    checkScenario(disk, scenario, shareReading);
+  }
 }
 
 // A list of paths may name an item twice: the second time the run finds it
@@ -312,6 +336,10 @@ TEST(PreviewMatchesRun, RandomScenariosOnMemoryDisks) {
   checkRandomScenarios(windows, 1, 400);
   checkRandomScenarios(posix, 2, 400);
   checkRandomScenarios(fatOnLinux, 3, 400);
+  MemoryDisk ext4(PathStyle::Posix, true, false, true);
+  MemoryDisk fatListed(PathStyle::Posix, false, true, true);
+  checkRandomScenarios(ext4, 5, 400);
+  checkRandomScenarios(fatListed, 6, 400);
 }
 
 TEST(PreviewMatchesRun, RandomScenariosInATemporaryFolder) {

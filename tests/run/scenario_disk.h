@@ -36,14 +36,20 @@ class ScenarioDisk {
 class MemoryDisk : public ScenarioDisk {
  public:
   // refuseCaseOnly: renames that change only case fail, as on a FAT volume
-  // mounted on Linux.
-  MemoryDisk(platform::PathStyle style, bool caseSensitive, bool refuseCaseOnly = false)
-      : m_style(style), m_caseSensitive(caseSensitive), m_refuseCaseOnly(refuseCaseOnly) {}
+  // mounted on Linux. preferListedOrder: renames are faster in the order the
+  // folder lists its items, as on ext4.
+  MemoryDisk(platform::PathStyle style, bool caseSensitive, bool refuseCaseOnly = false,
+             bool preferListedOrder = false)
+      : m_style(style),
+        m_caseSensitive(caseSensitive),
+        m_refuseCaseOnly(refuseCaseOnly),
+        m_preferListedOrder(preferListedOrder) {}
 
   std::u16string newScenario() override {
     m_world.reset();
     m_fs = std::make_unique<platform::MemoryFileSystem>(m_style, m_caseSensitive);
     m_fs->refuseCaseOnlyRenames(m_refuseCaseOnly);
+    m_fs->preferListedOrder(m_preferListedOrder);
     const bool windows = m_style == platform::PathStyle::Windows;
     m_world = std::make_unique<RunWorld>(*m_fs, windows ? u"C:\\data\\" : u"/data/");
     m_target = windows ? u"C:\\x\\" : u"/x/";
@@ -68,9 +74,23 @@ class MemoryDisk : public ScenarioDisk {
   platform::PathStyle m_style;
   bool m_caseSensitive;
   bool m_refuseCaseOnly;
+  bool m_preferListedOrder;
   std::unique_ptr<platform::MemoryFileSystem> m_fs;
   std::unique_ptr<RunWorld> m_world;
   std::u16string m_target;
+};
+
+// The disk as it is, except that it may be told to rename faster in the
+// order it lists a folder, as ext4 does, whatever it is.
+class ListingPosixFileSystem : public platform::PosixFileSystem {
+ public:
+  explicit ListingPosixFileSystem(bool preferListedOrder) : m_prefer(preferListedOrder) {}
+  bool renamesFasterInListedOrder(std::u16string_view folder) const override {
+    return m_prefer || PosixFileSystem::renamesFasterInListedOrder(folder);
+  }
+
+ private:
+  bool m_prefer;
 };
 
 // Scenarios in numbered folders below root, their data folders (journal,
@@ -78,8 +98,8 @@ class MemoryDisk : public ScenarioDisk {
 // exist. The data folders stay off the disk under test, as a user's would.
 class RealDisk : public ScenarioDisk {
  public:
-  RealDisk(std::string root, std::string dataRoot)
-      : m_root(std::move(root)), m_dataRoot(std::move(dataRoot)) {}
+  RealDisk(std::string root, std::string dataRoot, bool preferListedOrder = false)
+      : m_root(std::move(root)), m_dataRoot(std::move(dataRoot)), m_fs(preferListedOrder) {}
 
   std::u16string newScenario() override {
     m_world.reset();
@@ -108,7 +128,7 @@ class RealDisk : public ScenarioDisk {
   std::string m_root;
   std::string m_dataRoot;
   int m_scenarios = 0;
-  platform::PosixFileSystem m_fs;
+  ListingPosixFileSystem m_fs;
   std::unique_ptr<RunWorld> m_world;
   std::u16string m_target;
 };
