@@ -34,6 +34,17 @@ struct ListedBench : RunBench {
   }
 };
 
+// text inserted at the head or the end of every name in /x/.
+engine::RenameJob insertJob(bool atHead, std::u16string text) {
+  engine::RenameJob job;
+  job.editMode = engine::EditMode::Addnewnum;
+  job.insertKind = engine::InsertKind::InsertAtPosition;
+  (atHead ? job.insertHeadOn : job.insertEndOn) = true;
+  (atHead ? job.insertHeadText : job.insertEndText) = std::move(text);
+  job.targetFolder = u"/x/";
+  return job;
+}
+
 TEST(ListedOrder, CollisionKeysJoinNamesAFileSystemMayTakeForOne) {
   struct Row {
     std::u16string first;
@@ -65,13 +76,7 @@ TEST(ListedOrder, CollisionKeysJoinNamesAFileSystemMayTakeForOne) {
 // hears of them in name order, as from a run in that order.
 TEST(ListedOrder, RenamesInListedOrderAndReportsInNameOrder) {
   ListedBench bench({u"delta.txt", u"alpha.txt", u"echo.txt", u"charlie.txt", u"bravo.txt"});
-  engine::RenameJob job;
-  job.editMode = engine::EditMode::Addnewnum;
-  job.insertKind = engine::InsertKind::InsertAtPosition;
-  job.insertEndOn = true;
-  job.insertEndText = u"_1";
-  job.targetFolder = u"/x/";
-  bench.run(job);
+  bench.run(insertJob(false, u"_1"));
   EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/alpha_1.txt", u"/x/bravo_1.txt", u"/x/charlie_1.txt",
                                       u"/x/delta_1.txt", u"/x/echo_1.txt"}));
   EXPECT_EQ(bench.pendingBytes(),
@@ -125,13 +130,7 @@ TEST(ListedOrder, ANameTakenDuringTheRunIsNumbered) {
     if (bench.fs.enumerateCalls() > 0 && !bench.fs.exists(u"/x/ b.txt"))
       bench.fs.addFile(u"/x/ b.txt");
   };
-  engine::RenameJob job;
-  job.editMode = engine::EditMode::Addnewnum;
-  job.insertKind = engine::InsertKind::InsertAtPosition;
-  job.insertHeadOn = true;
-  job.insertHeadText = u" . ";
-  job.targetFolder = u"/x/";
-  bench.run(job);
+  bench.run(insertJob(true, u" . "));
   EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/ a.txt", u"/x/ b(1).txt"}));
   EXPECT_EQ(bench.pendingBytes(), "/x/ b(1).txt\r\n/x/b.txt\r\n/x/ a.txt\r\n/x/a.txt\r\n");
 }
