@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,49 @@ std::size_t sharedLength(std::u16string_view first, std::u16string_view name, st
 // The key of the units of name from position from on.
 NameKey nameKey(std::u16string_view name, std::size_t from, std::uint32_t index);
 
+// From this many keys on, two threads sort a half each, which are then
+// merged: a run waits for the sort of a large folder before its first rename.
+inline constexpr std::size_t kKeysSortedInTwo = 16384;
+
+template <typename Less>
+void sortKeys(std::vector<NameKey>& keys, Less less) {
+  if (keys.size() >= kKeysSortedInTwo) {
+    const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
+    std::thread other;
+    try {
+      other = std::thread([&] { std::sort(keys.begin(), middle, less); });
+    } catch (const std::system_error&) {
+      // No thread to be had: one sorts it all.
+    }
+    if (other.joinable()) {
+      std::sort(middle, keys.end(), less);
+      other.join();
+      std::inplace_merge(keys.begin(), middle, keys.end(), less);
+      return;
+    }
+  }
+  std::sort(keys.begin(), keys.end(), less);
+}
+
+// Puts each item at the place its key has in keys, following the cycles of
+// the order, so that no second vector of the items is needed. Marks each key
+// done by making its index its own place.
+template <typename Item>
+void placeByKeys(std::vector<Item>& items, std::vector<NameKey>& keys) {
+  for (std::uint32_t start = 0; start < keys.size(); ++start) {
+    if (keys[start].index == start) continue;
+    Item held = std::move(items[start]);
+    std::uint32_t at = start;
+    for (std::uint32_t from = keys[at].index; from != start; from = keys[at].index) {
+      items[at] = std::move(items[from]);
+      keys[at].index = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    keys[at].index = at;
+  }
+}
+
 }  // namespace detail
 
 // Sorts items by the name nameOf(item) gives (listNameBefore), unless the file
@@ -60,16 +105,12 @@ void sortByName(PathStyle style, std::vector<Item>& items, NameOf nameOf) {
   keys.reserve(items.size());
   for (std::uint32_t i = 0; i < items.size(); ++i)
     keys.push_back(detail::nameKey(nameOf(items[i]), shared, i));
-  std::sort(keys.begin(), keys.end(), [&](const detail::NameKey& a, const detail::NameKey& b) {
+  detail::sortKeys(keys, [&](const detail::NameKey& a, const detail::NameKey& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
     return listNameBefore(nameOf(items[a.index]), nameOf(items[b.index]));
   });
-  std::vector<Item> sorted;
-  sorted.reserve(items.size());
-  for (const detail::NameKey& key : keys)
-    sorted.push_back(std::move(items[key.index]));
-  items = std::move(sorted);
+  detail::placeByKeys(items, keys);
 }
 
 // The entries of a folder listing by name, as above.

@@ -63,12 +63,15 @@ TEST(SortByName, GivesOneOrderWhereTheFileSystemHasItsOwn) {
 
 // The keys that settle most comparisons must give the order listNameBefore
 // gives: names sharing a long start in different cases, names that end
-// inside a key or begin one another, ties the rule cannot break.
+// inside a key or begin one another, ties the rule cannot break. Enough of
+// them that two threads sort the keys.
 TEST(SortByName, AgreesWithTheComparisonOnManyNames) {
   const std::u16string_view pieces[] = {u"a", u"A", u"b", u"_", u".", u"\u00E9", u"1", u"10", u"Z"};
   std::mt19937 random(20240611);
+  constexpr std::size_t kNames = 20000;
+  static_assert(kNames >= detail::kKeysSortedInTwo);
   std::set<std::u16string> unique;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; unique.size() < kNames; ++i) {
     std::u16string name = i % 2 ? u"IMG_" : u"img_";
     const std::size_t length = random() % 14;
     for (std::size_t k = 0; k < length; ++k)
