@@ -288,6 +288,7 @@ void ListedOutcomes::set(Outcome outcome, std::u16string_view newFileName) {
 
 std::u16string_view ListedOutcomes::name(std::uint32_t rename,
                                          std::u16string_view plannedName) const {
+  if (m_otherNames.empty()) return plannedName;
   const auto other = m_otherNames.find(rename);
   return other == m_otherNames.end() ? plannedName : std::u16string_view(other->second);
 }

@@ -12,6 +12,34 @@ namespace {
 // more than it saves.
 constexpr std::size_t kConcurrentBatch = 64;
 
+// Asks the processor to fetch the memory at address ahead of its use.
+void fetchAhead(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(address);
+#else
+  (void)address;
+#endif
+}
+
+// How far ahead of the telling loop the names it reads are fetched, in
+// entries: a plan's renames a further step ahead, since the names' places
+// are read from them.
+constexpr std::size_t kTellAhead = 8;
+
+// Fetches what telling the entry will read: the batch's names lie where the
+// listing put them and the plan's in the listed order, so in the batch's
+// order each would be a wait of its own.
+void fetchForTelling(const Batch& batch, const ListedOrder& order, std::size_t entry) {
+  if (entry + 2 * kTellAhead < batch.entries.size()) {
+    const std::uint32_t later = order.renameOf(entry + 2 * kTellAhead);
+    if (later != ListedOrder::kNone) fetchAhead(&order.renames()[later]);
+  }
+  if (entry + kTellAhead >= batch.entries.size()) return;
+  fetchAhead(batch.entries[entry + kTellAhead].name.data());
+  const std::uint32_t index = order.renameOf(entry + kTellAhead);
+  if (index != ListedOrder::kNone) fetchAhead(order.newFileName(order.renames()[index]).data());
+}
+
 }  // namespace
 
 // A real run computes the names ahead of the renames (on a second thread
@@ -108,6 +136,7 @@ void RunWalker::tellListedOutcomes(const Batch& batch, const ListedOrder& order,
   std::u16string path;
   std::u16string newPath;
   for (std::size_t entry = 0; entry < batch.entries.size(); ++entry) {
+    fetchForTelling(batch, order, entry);
     const std::uint32_t index = order.renameOf(entry);
     if (index == ListedOrder::kNone) continue;
     const ListedOutcomes::Outcome outcome = outcomes.outcome(index);
