@@ -44,7 +44,7 @@ void setAsideEntries(Batch& batch, Predicate leaveOut) {
   std::size_t kept = 0;
   for (Batch::Entry& entry : entries) {
     if (leaveOut(entry)) {
-      batch.otherNames.push_back(std::move(entry.name));
+      batch.otherNames.emplace_back(entry.name);
     } else {
       if (&entries[kept] != &entry) entries[kept] = std::move(entry);
       ++kept;
@@ -258,7 +258,7 @@ void RunWalker::folderWalk(std::u16string_view folder) {
   if (m_job.includeSubfolders) {
     for (std::size_t i = 0; i < batch.entries.size() && !m_context.state.stopRequested; ++i) {
       if (batch.entries[i].kind == ItemKind::Folder && !batch.entries[i].link) {
-        folderWalk(batch.folder + batch.entries[i].name);
+        folderWalk(std::u16string(batch.folder).append(batch.entries[i].name));
       }
     }
   }
@@ -267,7 +267,7 @@ void RunWalker::folderWalk(std::u16string_view folder) {
   } else if (here == Relation::Holds) {
     // The folder on the way to the data folder was walked; it keeps its name.
     setAsideEntries(batch, [&](const Batch::Entry& e) {
-      return m_dataGuard.relationOf(batch.folder + e.name) != Relation::None;
+      return m_dataGuard.relationOf(std::u16string(batch.folder).append(e.name)) != Relation::None;
     });
   }
   processBatch(batch);
@@ -281,7 +281,7 @@ void RunWalker::walkTargetFolderItself() {
     self.remove_suffix(1);
   Batch batch;
   if (m_dataGuard.relationOf(self) == Relation::None) {
-    batch.entries.push_back({std::u16string(self), ItemKind::Folder});
+    batch.entries.push_back({std::pmr::u16string(self, batch.names.get()), ItemKind::Folder});
   }
   processBatch(batch);
 }
@@ -318,6 +318,7 @@ bool RunWalker::readBatch(Batch& batch, bool holdsDataFolder) const {
   if (!shared->readable) return false;
   // The shared entries are sorted already; leaving some out keeps the order.
   batch.entries = std::move(shared->entries);
+  batch.names = std::move(shared->names);
   setAsideEntries(batch, [&](const Batch::Entry& entry) {
     return !takesEntry(batch, entry.name, entry.kind == ItemKind::Folder, entry.hidden,
                        entry.system, holdsDataFolder);
@@ -337,7 +338,8 @@ bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
         if (state.stopRequested) return false;
         const platform::EntryInfo& info = entry.info;
         if (takesEntry(batch, entry.name, info.folder, info.hidden, info.system, holdsDataFolder)) {
-          batch.entries.push_back({entry.name, info.folder ? ItemKind::Folder : ItemKind::File,
+          batch.entries.push_back({std::pmr::u16string(entry.name, batch.names.get()),
+                                   info.folder ? ItemKind::Folder : ItemKind::File,
                                    info.folder && info.symlink, false, false, read});
         } else {
           batch.otherNames.push_back(entry.name);

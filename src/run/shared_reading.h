@@ -28,6 +28,7 @@ class SharedReading {
   // reading is then empty); nullopt otherwise, and the caller reads the
   // folder itself. readable is false when the folder could not be read.
   struct Taken {
+    std::shared_ptr<Batch::Names> names;  // outlives entries
     std::vector<Batch::Entry> entries;
     bool readable = false;
   };
@@ -35,6 +36,7 @@ class SharedReading {
 
  private:
   std::optional<std::u16string> m_folder;  // the folder held; nullopt: none
+  std::shared_ptr<Batch::Names> m_names;   // outlives m_entries
   std::vector<Batch::Entry> m_entries;
   bool m_readable = false;
 };

@@ -211,7 +211,7 @@ TEST(ChooseSampleName, SharedReadingReadsTheFolderOnce) {
   EXPECT_TRUE(taken->readable);
   std::vector<std::u16string> names;
   for (const Batch::Entry& entry : taken->entries)
-    names.push_back(entry.name);
+    names.emplace_back(entry.name);
   EXPECT_EQ(names, (std::vector<std::u16string>{u"a.txt", u"b.txt", u"c.txt", u"Sub"}));
   EXPECT_FALSE(reading.take(u"/A/"));
 }
