@@ -57,19 +57,20 @@ done
 
 fs="$(df --output=fstype "$work" | tail -n 1)"
 median() { sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+# values NAME PHASE: that phase of each of NAME's rounds, in milliseconds.
+values() {
+  awk -v n="$1" -v p="$2" '$1 == n {for (i = 2; i < NF; i += 2) if ($i == p) print $(i + 1)}' \
+    "$work/phases"
+}
 for name in floor tessaline; do
   line="$fs $name"
   for phase in head loop tail total; do
-    value=$(awk -v n="$name" -v p="$phase" '$1 == n {for (i = 2; i < NF; i += 2) if ($i == p) print $(i + 1)}' \
-      "$work/phases" | median)
-    line+=" $phase ${value}ms"
+    line+=" $phase $(values "$name" "$phase" | median)ms"
   done
   echo "$line"
 done
-f=$(awk '$1 == "floor" {print $9}' "$work/phases" | median)
-c=$(awk '$1 == "tessaline" {print $9}' "$work/phases" | median)
-awk -v c="$c" -v f="$f" 'BEGIN {printf "ratio of the total medians %.3f\n", c / f}'
-paste <(awk '$1 == "floor" {print $9}' "$work/phases") \
-  <(awk '$1 == "tessaline" {print $9}' "$work/phases") |
+awk -v c="$(values tessaline total | median)" -v f="$(values floor total | median)" \
+  'BEGIN {printf "ratio of the total medians %.3f\n", c / f}'
+paste <(values floor total) <(values tessaline total) |
   awk '{printf "%.2f\n", $2 / $1}' | sort -g | tr '\n' ' ' |
   sed 's/^/ratios of single rounds: /; s/ $/\n/'
