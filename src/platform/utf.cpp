@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tessaline::platform {
 namespace {
 
@@ -156,21 +160,28 @@ namespace {
 constexpr std::uint64_t kNonAsciiBits = 0xFF80FF80FF80FF80u;
 
 // Narrows the leading ASCII units of from (n units) to bytes at to; the
-// number narrowed. Sixteen units at a time, in forms the compiler turns into
-// vector instructions, then four, then one.
+// number narrowed. Sixteen units at a time (with SSE2, straight from the
+// source into vector registers), then four, then one.
 std::size_t narrowAscii(char* to, const char16_t* from, std::size_t n) {
   std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
   for (; i + 16 <= n; i += 16) {
-    char16_t units[16];
-    std::memcpy(units, from + i, sizeof units);
-    std::uint64_t words[4];
-    std::memcpy(words, units, sizeof words);
-    if (((words[0] | words[1] | words[2] | words[3]) & kNonAsciiBits) != 0) break;
-    char bytes[16];
-    for (std::size_t k = 0; k < 16; ++k)
-      bytes[k] = static_cast<char>(units[k]);
-    std::memcpy(to + i, bytes, sizeof bytes);
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 8));
+    const __m128i flagged = _mm_and_si128(_mm_or_si128(low, high), nonAscii);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(flagged, _mm_setzero_si128())) != 0xFFFF) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
   }
+#else
+  for (; i + 16 <= n; i += 16) {
+    std::uint64_t words[4];
+    std::memcpy(words, from + i, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kNonAsciiBits) != 0) break;
+    for (std::size_t k = 0; k < 16; ++k)
+      to[i + k] = static_cast<char>(from[i + k]);
+  }
+#endif
   for (; i + 4 <= n; i += 4) {
     std::uint64_t word;
     std::memcpy(&word, from + i, sizeof word);

@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "engine/path_parts.h"
+#include "run/fetch_ahead.h"
 
 namespace tessaline::run {
 namespace {
 
 // Names computed ahead at most; the thread goes on when half are taken.
-constexpr std::size_t kAhead = 256;
+constexpr std::size_t kAhead = 1024;
 // Names the thread computes before it hands them over.
 constexpr std::size_t kBlock = 32;
 // Names the run takes before it tells the thread that their slots are free.
 constexpr std::size_t kRelease = 32;
+// How far ahead of the run the names computed on the second thread are
+// fetched into its cache: a slot a step further than the strings it holds,
+// since their places are read from it.
+constexpr std::size_t kFetchAhead = 8;
 
 bool assumesRename(const AheadName& name) {
   return name.result.kind == engine::ItemResult::Kind::NewName && name.finish &&
@@ -139,6 +144,7 @@ const AheadName& NamesAhead::take() {
   if (m_concurrent) {
     if (m_taken >= m_available || m_taken >= m_released + kRelease) synchronize();
     name = &m_slots[m_taken % kAhead];
+    fetchComputed();
   } else {
     compute(m_taken, *name);
   }
@@ -167,6 +173,19 @@ void NamesAhead::settle(bool tookName) {
   m_paused = false;
   lock.unlock();
   m_changed.notify_all();
+}
+
+// Fetches the names the run takes next: the second thread wrote them, so
+// each first read would otherwise wait for the other core's cache.
+void NamesAhead::fetchComputed() const {
+  if (m_taken + 2 * kFetchAhead < m_available) {
+    fetchAhead(&m_slots[(m_taken + 2 * kFetchAhead) % kAhead], sizeof(AheadName));
+  }
+  if (m_taken + kFetchAhead >= m_available) return;
+  const AheadName& later = m_slots[(m_taken + kFetchAhead) % kAhead];
+  if (!later.finish) return;
+  fetchAhead(later.finish->newPath.data(), later.finish->newPath.size() * sizeof(char16_t));
+  fetchAhead(later.finish->newFileName.data());
 }
 
 // The counters as the run has them after the entry last taken.

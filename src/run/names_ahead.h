@@ -65,6 +65,7 @@ class NamesAhead {
   std::size_t computeBlock(std::size_t first, std::size_t end, bool& held,
                            std::exception_ptr& failure);
   void synchronize();
+  void fetchComputed() const;
   void restartAfterTaken(bool tookName);
 
   engine::NameEngine& m_engine;

@@ -1,6 +1,7 @@
 // The processing of one folder's batch: its preview rows, or its renames in
 // name order and, where the order cannot change the outcome, in the order
 // the folder lists its items.
+#include "run/fetch_ahead.h"
 #include "run/listed_order.h"
 #include "run/names_ahead.h"
 #include "run/run_walker.h"
@@ -12,18 +13,9 @@ namespace {
 // more than it saves.
 constexpr std::size_t kConcurrentBatch = 64;
 
-// Asks the processor to fetch the memory at address ahead of its use.
-void fetchAhead(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-  __builtin_prefetch(address);
-#else
-  (void)address;
-#endif
-}
-
-// How far ahead of the telling loop the names it reads are fetched, in
-// entries: a plan's renames a further step ahead, since the names' places
-// are read from them.
+// How far ahead of the renaming and telling loops the names they read are
+// fetched, in entries: a plan's renames a further step ahead, since the
+// names' places are read from them.
 constexpr std::size_t kTellAhead = 8;
 
 // Fetches what telling the entry will read: the batch's names lie where the
@@ -92,6 +84,8 @@ std::size_t RunWalker::renameInNameOrder(const Batch& batch, bool concurrent,
       if (planner->order() && asPlanned) return i;
       planner = nullptr;
     }
+    if (i + kTellAhead < batch.entries.size())
+      fetchAhead(batch.entries[i + kTellAhead].name.data());
     path.assign(batch.folder).append(batch.entries[i].name);
     const AheadName& name = ahead.take();
     ahead.settle(applyName(path, -1, name.result, name.finish ? &*name.finish : nullptr));

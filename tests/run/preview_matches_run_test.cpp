@@ -105,7 +105,7 @@ std::vector<Scenario> collisionScenarios() {
 // with running numbers in the names: one name taken (numbered), names refused
 // (too long) and names that fail (a line break the journal cannot hold), so
 // the numbers after them must not skip. With later items (the ones after the
-// first 63) by the hundred, some of these come after the run has reused its
+// first 63) by the thousand, some of these come after the run has reused its
 // slots for names computed ahead.
 Scenario bigFolderWithCounters(int later) {
   Scenario scenario{"a big folder with running numbers", {}, {}};
@@ -121,8 +121,8 @@ Scenario bigFolderWithCounters(int later) {
   scenario.items.push_back(u"a30\nx.txt");
   scenario.items.push_back(u"b" + std::u16string(249, u'x') + u".txt");
   for (int n = 0; n < later; ++n)
-    scenario.items.push_back(u"c" + digits(n, 3) + u".txt");
-  scenario.items.push_back(u"c250\nx.txt");
+    scenario.items.push_back(u"c" + digits(n, 4) + u".txt");
+  scenario.items.push_back(u"c1050\nx.txt");
   scenario.items.push_back(u"d" + std::u16string(249, u'x') + u".txt");
   scenario.job.editMode = engine::EditMode::Addnewnum;
   scenario.job.insertEndOn = true;
@@ -142,7 +142,7 @@ void checkScenario(ScenarioDisk& disk, const Scenario& scenario, bool shareReadi
 
 // later: the items of the big folder after its first 63. A FAT volume under
 // FUSE takes a while per item, so it gets fewer.
-void checkCollisionScenarios(ScenarioDisk& disk, int later = 300) {
+void checkCollisionScenarios(ScenarioDisk& disk, int later = 1100) {
   std::vector<Scenario> scenarios = collisionScenarios();
   scenarios.push_back(bigFolderWithCounters(later));
   for (const Scenario& scenario : scenarios) {
