@@ -105,11 +105,20 @@ void sortByName(PathStyle style, std::vector<Item>& items, NameOf nameOf) {
   keys.reserve(items.size());
   for (std::uint32_t i = 0; i < items.size(); ++i)
     keys.push_back(detail::nameKey(nameOf(items[i]), shared, i));
-  detail::sortKeys(keys, [&](const detail::NameKey& a, const detail::NameKey& b) {
+  const auto less = [&](const detail::NameKey& a, const detail::NameKey& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
     return listNameBefore(nameOf(items[a.index]), nameOf(items[b.index]));
-  });
+  };
+  // A listing in creation order is often in name order already, or in its
+  // reverse (tmpfs lists the newest first): one pass over the keys tells,
+  // and stops at the first pair out of order.
+  if (std::is_sorted(keys.begin(), keys.end(), less)) return;
+  if (std::is_sorted(keys.rbegin(), keys.rend(), less)) {
+    std::reverse(items.begin(), items.end());
+    return;
+  }
+  detail::sortKeys(keys, less);
   detail::placeByKeys(items, keys);
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/name_order.h"
@@ -64,7 +65,9 @@ TEST(SortByName, GivesOneOrderWhereTheFileSystemHasItsOwn) {
 // The keys that settle most comparisons must give the order listNameBefore
 // gives: names sharing a long start in different cases, names that end
 // inside a key or begin one another, ties the rule cannot break. Enough of
-// them that two threads sort the keys.
+// them that two threads sort the keys. Listed in any order: at random, in
+// name order or its reverse (taken as they are, or reversed, without a
+// sort), and nearly so (sorted after all).
 TEST(SortByName, AgreesWithTheComparisonOnManyNames) {
   const std::u16string_view pieces[] = {u"a", u"A", u"b", u"_", u".", u"\u00E9", u"1", u"10", u"Z"};
   std::mt19937 random(20240611);
@@ -78,19 +81,33 @@ TEST(SortByName, AgreesWithTheComparisonOnManyNames) {
       name += pieces[random() % std::size(pieces)];
     unique.insert(std::move(name));
   }
-  std::vector<DirEntry> entries;
-  for (const std::u16string& name : unique)
-    entries.push_back({name, {}});
-  std::shuffle(entries.begin(), entries.end(), random);
-  std::vector<std::u16string> want;
-  for (const DirEntry& entry : entries)
-    want.push_back(entry.name);
+  std::vector<std::u16string> want(unique.begin(), unique.end());
   std::sort(want.begin(), want.end(), listNameBefore);
+  std::vector<DirEntry> sorted;
+  for (const std::u16string& name : want)
+    sorted.push_back({name, {}});
 
-  sortByName(PathStyle::Posix, entries);
-  ASSERT_EQ(entries.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i)
-    ASSERT_EQ(entries[i].name, want[i]) << i;
+  std::vector<DirEntry> shuffled = sorted;
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  const std::vector<DirEntry> reversed(sorted.rbegin(), sorted.rend());
+  std::vector<DirEntry> nearlySorted = sorted;
+  std::swap(nearlySorted[kNames / 2], nearlySorted[kNames / 2 + 1]);
+  std::vector<DirEntry> nearlyReversed = reversed;
+  std::swap(nearlyReversed[kNames - 2], nearlyReversed[kNames - 1]);
+  const std::pair<const char*, std::vector<DirEntry>> listings[] = {
+      {"shuffled", shuffled},
+      {"sorted", sorted},
+      {"reversed", reversed},
+      {"sorted but one pair", nearlySorted},
+      {"reversed but one pair", nearlyReversed}};
+  for (const auto& [order, listed] : listings) {
+    SCOPED_TRACE(order);
+    std::vector<DirEntry> entries = listed;
+    sortByName(PathStyle::Posix, entries);
+    ASSERT_EQ(entries.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i)
+      ASSERT_EQ(entries[i].name, want[i]) << i;
+  }
 }
 
 }  // namespace
