@@ -4,6 +4,10 @@
 
 namespace tessaline::run {
 
+// How many entries ahead of its use a loop fetches an entry's data: the
+// entry itself, where it only says where the data lies, twice as far ahead.
+inline constexpr std::size_t kFetchAhead = 8;
+
 // Asks the processor to fetch the memory at address ahead of its use.
 inline void fetchAhead(const void* address) {
 #if defined(__GNUC__) || defined(__clang__)

@@ -14,10 +14,6 @@ constexpr std::size_t kAhead = 1024;
 constexpr std::size_t kBlock = 32;
 // Names the run takes before it tells the thread that their slots are free.
 constexpr std::size_t kRelease = 32;
-// How far ahead of the run the names computed on the second thread are
-// fetched into its cache: a slot a step further than the strings it holds,
-// since their places are read from it.
-constexpr std::size_t kFetchAhead = 8;
 
 bool assumesRename(const AheadName& name) {
   return name.result.kind == engine::ItemResult::Kind::NewName && name.finish &&

@@ -13,22 +13,17 @@ namespace {
 // more than it saves.
 constexpr std::size_t kConcurrentBatch = 64;
 
-// How far ahead of the renaming and telling loops the names they read are
-// fetched, in entries: a plan's renames a further step ahead, since the
-// names' places are read from them.
-constexpr std::size_t kTellAhead = 8;
-
 // Fetches what telling the entry will read: the batch's names lie where the
 // listing put them and the plan's in the listed order, so in the batch's
 // order each would be a wait of its own.
 void fetchForTelling(const Batch& batch, const ListedOrder& order, std::size_t entry) {
-  if (entry + 2 * kTellAhead < batch.entries.size()) {
-    const std::uint32_t later = order.renameOf(entry + 2 * kTellAhead);
+  if (entry + 2 * kFetchAhead < batch.entries.size()) {
+    const std::uint32_t later = order.renameOf(entry + 2 * kFetchAhead);
     if (later != ListedOrder::kNone) fetchAhead(&order.renames()[later]);
   }
-  if (entry + kTellAhead >= batch.entries.size()) return;
-  fetchAhead(batch.entries[entry + kTellAhead].name.data());
-  const std::uint32_t index = order.renameOf(entry + kTellAhead);
+  if (entry + kFetchAhead >= batch.entries.size()) return;
+  fetchAhead(batch.entries[entry + kFetchAhead].name.data());
+  const std::uint32_t index = order.renameOf(entry + kFetchAhead);
   if (index != ListedOrder::kNone) fetchAhead(order.newFileName(order.renames()[index]).data());
 }
 
@@ -84,8 +79,8 @@ std::size_t RunWalker::renameInNameOrder(const Batch& batch, bool concurrent,
       if (planner->order() && asPlanned) return i;
       planner = nullptr;
     }
-    if (i + kTellAhead < batch.entries.size())
-      fetchAhead(batch.entries[i + kTellAhead].name.data());
+    if (i + kFetchAhead < batch.entries.size())
+      fetchAhead(batch.entries[i + kFetchAhead].name.data());
     path.assign(batch.folder).append(batch.entries[i].name);
     const AheadName& name = ahead.take();
     ahead.settle(applyName(path, -1, name.result, name.finish ? &*name.finish : nullptr));
