@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/path_parts.h"
 #include "platform/number_text.h"
 #include "platform/utf.h"
 
@@ -113,10 +114,8 @@ std::u16string savedDateText(const platform::LocalTime& time) {
          twoDigits(time.minute);
 }
 
-std::u16string typeText(std::u16string_view fileName) {
-  const std::size_t dot = fileName.rfind(u'.');
-  if (dot == std::u16string_view::npos) return {};
-  std::u16string_view extension = fileName.substr(dot);
+std::u16string typeText(platform::PathStyle style, std::u16string_view fileName) {
+  std::u16string_view extension = extensionOf(style, fileName);
   if (extension.size() > 1) extension.remove_prefix(1);
   return std::u16string(extension);
 }

@@ -1,5 +1,6 @@
 #include "engine/finish_name.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -43,15 +44,16 @@ std::u16string pathOf(std::u16string_view folder, std::u16string_view name,
   return path;
 }
 
-// On POSIX the leading dot is what hides an item, so a rename keeps it: a
-// hidden item whose cleaned base lost its dot gets one back. (A name that is
-// all extension, ".profile", keeps the extension's dot.) The cleaning keeps
-// a visible item from becoming hidden.
+// On POSIX the leading dots are what hides an item, so a rename keeps them:
+// a hidden item's cleaned base, which lost its leading dots, gets the old
+// name's back ("..double" upper-cased is "..DOUBLE"). The cleaning keeps a
+// visible item from becoming hidden.
 void keepHidden(platform::PathStyle style, std::u16string_view oldFileName,
                 std::u16string& cleanBase) {
-  if (style == platform::PathStyle::Posix && oldFileName.starts_with(u'.') && !cleanBase.empty()) {
-    cleanBase.insert(0, 1, u'.');
-  }
+  if (style != platform::PathStyle::Posix || !oldFileName.starts_with(u'.') || cleanBase.empty())
+    return;
+  const std::size_t dots = std::min(oldFileName.find_first_not_of(u'.'), oldFileName.size());
+  cleanBase.insert(0, dots, u'.');
 }
 
 // True when newPath is taken by another item than the one at path. Only

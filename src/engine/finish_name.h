@@ -37,7 +37,7 @@ enum class Numbering {
 
 // Cleans base (leading spaces and dots), numbers it against the items of
 // folder as names finds them, and refuses reserved and over-long names with
-// a message. In POSIX style a hidden item keeps its leading dot.
+// a message. In POSIX style a hidden item keeps its leading dots.
 FinishResult finishName(const NameLookup& names, platform::Messages& messages,
                         const config::LanguageTable& language, std::u16string_view path,
                         std::u16string_view folder, std::u16string_view base,

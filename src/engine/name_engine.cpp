@@ -11,11 +11,36 @@ namespace tessaline::engine {
 
 namespace {
 
+// A name the edit left as it was is no rename, so it is never reported as
+// empty: that check comes second.
 ItemResult decide(std::u16string base, std::u16string_view oldBase, std::u16string ext) {
-  if (base.empty()) return ItemResult::emptyName();
   // Exact comparison: a change of case alone is a new name.
-  if (base != oldBase) return ItemResult::newName(std::move(base), std::move(ext));
-  return ItemResult::unchanged();
+  if (base == oldBase) return ItemResult::unchanged();
+  if (base.empty()) return ItemResult::emptyName();
+  return ItemResult::newName(std::move(base), std::move(ext));
+}
+
+// A case conversion of the whole file name edits it as one text; its last
+// extensionLength code units are still the extension (the conversion keeps
+// their number), and they go back to it so that a number added to a taken
+// name lands before the extension. A name that would be all extension stays
+// one text, which keeps the extension's dot from turning into a leading one.
+ItemResult unfoldExtension(ItemResult result, std::size_t extensionLength) {
+  if (result.kind != ItemResult::Kind::NewName || !result.ext.empty()) return result;
+  if (extensionLength == 0 || result.base.size() <= extensionLength) return result;
+  const std::size_t split = result.base.size() - extensionLength;
+  result.ext = result.base.substr(split);
+  result.base.resize(split);
+  return result;
+}
+
+ItemResult changeName(const RenameJob& job, const PathView& parts, TextExpander& expander) {
+  ChangeNames names{std::u16string(parts.baseName), std::u16string(parts.baseName),
+                    std::u16string(parts.extension)};
+  changeEdit(job, parts.fileName, names, expander);
+  ItemResult result = decide(std::move(names.base), names.oldBase, std::move(names.ext));
+  const bool folded = job.changeKind == ChangeKind::ConvertCase && job.caseWithExtension;
+  return folded ? unfoldExtension(std::move(result), parts.extension.size()) : result;
 }
 
 }  // namespace
@@ -38,12 +63,8 @@ ItemResult computeNewName(const RenameJob& job, std::u16string_view path, bool i
       return decide(replaceEdit(job, oldBase, expander), oldBase, std::u16string(parts.extension));
     case EditMode::Addnewnum:
       return decide(insertEdit(job, oldBase, expander), oldBase, std::u16string(parts.extension));
-    case EditMode::Changnew: {
-      ChangeNames names{std::u16string(oldBase), std::u16string(oldBase),
-                        std::u16string(parts.extension)};
-      changeEdit(job, parts.fileName, names, expander);
-      return decide(std::move(names.base), names.oldBase, std::move(names.ext));
-    }
+    case EditMode::Changnew:
+      return changeName(job, parts, expander);
     case EditMode::Changexten:
       if (parts.isFolder) return ItemResult::skipped();
       return extensionEdit(job, oldBase, parts.extension);

@@ -61,6 +61,16 @@ void SpecialStrings::resetCounters(const RenameJob& job) {
   m_letterCounter = job.letterUpper ? u'A' : u'a';
 }
 
+void SpecialStrings::startRun(const RenameJob& job, bool preview) {
+  resetCounters(job);
+  if (preview) {
+    m_lastPreview = PreviewStart{job, m_randomSeed};
+    return;
+  }
+  if (m_lastPreview && m_lastPreview->job == job) m_randomSeed = m_lastPreview->randomSeed;
+  m_lastPreview.reset();
+}
+
 void SpecialStrings::advanceCounters(const RenameJob& job) {
   ++m_numberCounter;
   const char16_t first = job.letterUpper ? u'A' : u'a';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ class SpecialStrings {
 
   void resetCounters(const RenameJob& job);
   void advanceCounters(const RenameJob& job);
+
+  // Starts a run (or a preview) of job: resets the counters. A preview notes
+  // where its random texts start; a real run of the job the last preview
+  // showed starts its random texts there too, so it makes the names shown.
+  // Any real run uses the note up.
+  void startRun(const RenameJob& job, bool preview);
 
   // length random characters of the classes the job allows; reseeds first.
   std::u16string randomText(long long length, const RenameJob& job);
@@ -66,6 +73,13 @@ class SpecialStrings {
   char16_t m_letterCounter = u'a';
   bool m_orderUsed = false;
   std::int64_t m_randomSeed;
+  // The job of the last preview and the seed its random texts started from,
+  // until a real run takes them up.
+  struct PreviewStart {
+    RenameJob job;
+    std::int64_t randomSeed;
+  };
+  std::optional<PreviewStart> m_lastPreview;
 };
 
 // Expands the texts of one item: a SpecialStrings bound to a job and a path.

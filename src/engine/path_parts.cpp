@@ -15,6 +15,18 @@ std::u16string_view parentFolderOf(platform::PathStyle style, std::u16string_vie
                                                 : path.substr(0, separator + 1);
 }
 
+std::size_t extensionStart(platform::PathStyle style, std::u16string_view fileName) {
+  const std::size_t dot = fileName.rfind(u'.');
+  if (dot == std::u16string_view::npos || style != platform::PathStyle::Posix) return dot;
+  // Every dot is a leading one: they all hide the name, none begins an extension.
+  return fileName.find_first_not_of(u'.') > dot ? std::u16string_view::npos : dot;
+}
+
+std::u16string_view extensionOf(platform::PathStyle style, std::u16string_view fileName) {
+  const std::size_t dot = extensionStart(style, fileName);
+  return dot == std::u16string_view::npos ? std::u16string_view{} : fileName.substr(dot);
+}
+
 PathView splitPathView(platform::PathStyle style, std::u16string_view path, bool isFolder) {
   PathView parts;
   parts.isFolder = isFolder;
@@ -26,7 +38,7 @@ PathView splitPathView(platform::PathStyle style, std::u16string_view path, bool
     parts.baseName = fileNameOf(style, whole);
     return parts;
   }
-  const std::size_t dot = parts.fileName.rfind(u'.');
+  const std::size_t dot = extensionStart(style, parts.fileName);
   parts.baseName = parts.fileName.substr(0, dot);
   if (dot != std::u16string_view::npos) parts.extension = parts.fileName.substr(dot);
   return parts;

@@ -34,6 +34,15 @@ PathParts splitPath(platform::PathStyle style, std::u16string_view path, bool is
 // Splits path, asking the file system whether it names an existing folder.
 PathParts splitPath(const platform::FileSystem& fs, std::u16string_view path);
 
+// Index of the dot that begins fileName's extension, or npos when it has
+// none. In POSIX style the leading dots of a name are what hides it, so they
+// belong to the base name: ".bashrc" has no extension, ".tar.gz" has ".gz".
+// (Windows style splits at the last dot whatever comes before it.)
+std::size_t extensionStart(platform::PathStyle style, std::u16string_view fileName);
+
+// fileName's extension, its dot included; empty when it has none.
+std::u16string_view extensionOf(platform::PathStyle style, std::u16string_view fileName);
+
 // The text after the last separator (or drive colon) of path.
 std::u16string_view fileNameOf(platform::PathStyle style, std::u16string_view path);
 

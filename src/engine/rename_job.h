@@ -148,6 +148,8 @@ struct RenameJob {
   std::u16string saveTypeOther;
   bool saveAddDate = false;
   bool saveAddSize = false;
+
+  friend bool operator==(const RenameJob&, const RenameJob&) = default;
 };
 
 }  // namespace tessaline::engine

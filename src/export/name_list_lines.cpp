@@ -38,16 +38,11 @@ constexpr TypeCategory kCategories[] = {
     {&RenameJob::saveTypeProgram, u",exe,rar,zip,iso,chm,"},
 };
 
-std::u16string_view extensionOf(std::u16string_view name) {
-  const std::size_t dot = name.rfind(u'.');
-  return dot == std::u16string_view::npos ? std::u16string_view{} : name.substr(dot);
-}
-
 // Whole extensions are compared: the lowered extension against the lists,
 // and for the user's own list also the extension with its dot as typed.
-bool passesTypeFilter(const RenameJob& job, std::u16string_view name) {
+bool passesTypeFilter(const RenameJob& job, platform::PathStyle style, std::u16string_view name) {
   if (job.saveAllTypes) return true;
-  const std::u16string_view extension = extensionOf(name);
+  const std::u16string_view extension = engine::extensionOf(style, name);
   const std::u16string_view bare = extension.empty() ? extension : extension.substr(1);
   const std::u16string entry = u"," + engine::asciiLower(bare) + u",";
   for (const TypeCategory& category : kCategories) {
@@ -108,7 +103,8 @@ class FolderLister {
     if (!m_withFiles) return;
     for (const platform::DirEntry& entry : *entries) {
       if (!step()) break;
-      if (!entry.info.folder && passesTypeFilter(m_job, entry.name)) addFile(indent, entry);
+      if (!entry.info.folder && passesTypeFilter(m_job, m_context.fs.style(), entry.name))
+        addFile(indent, entry);
     }
   }
 

@@ -24,10 +24,11 @@ void sortByName(std::vector<FileRow>& rows) {
   rows.swap(sorted);
 }
 
-FileRow rowOf(const platform::DirEntry& entry, std::u16string_view folderType) {
+FileRow rowOf(const platform::DirEntry& entry, platform::PathStyle style,
+              std::u16string_view folderType) {
   FileRow row;
   row.folder = entry.info.folder;
-  row.type = row.folder ? std::u16string(folderType) : engine::typeText(entry.name);
+  row.type = row.folder ? std::u16string(folderType) : engine::typeText(style, entry.name);
   row.hasSize = !row.folder;
   row.size = entry.info.size;
   row.lastWrite = entry.info.lastWrite;
@@ -68,7 +69,7 @@ ListingResult listFolder(const platform::FileSystem& fs, std::u16string_view fol
             (entry.info.system && !filters.showSystem)) {
           return true;
         }
-        (entry.info.folder ? folders : files).push_back(rowOf(entry, folderType));
+        (entry.info.folder ? folders : files).push_back(rowOf(entry, fs.style(), folderType));
         return true;
       },
       detail == ListDetail::Full ? platform::EntryDetail::Full : platform::EntryDetail::Kinds);

@@ -90,6 +90,26 @@ TEST_F(CliTest, RealRunRenamesJournalsAndUndoes) {
   EXPECT_NE(undone.err.find("UNDO COMPLETED!"), std::string::npos) << undone.err;
 }
 
+// Hidden names are base names whole: an edit that leaves them alone renames
+// nothing and reports nothing, in the preview and in the run.
+TEST_F(CliTest, HiddenNamesTheEditLeavesAreNeitherRenamedNorReported) {
+  std::set<std::string> after = {"wase.txt"};
+  for (int n = 1; n <= 25; ++n) {
+    dir.writeFile("work/.conf" + std::to_string(n));
+    after.insert(".conf" + std::to_string(n));
+  }
+  dir.writeFile("work/vase.txt");
+  const std::vector<std::string> fields = {"ReplaceOld=v", "ReplaceNew=w", "IncludeHidden=1"};
+  const CliRun preview = runCli(edit("Replapart", fields, {"--preview"}));
+  EXPECT_EQ(preview.status, 0) << preview.err;
+  EXPECT_EQ(linesOf(preview.out), std::vector<std::string>{"vase.txt\twase.txt"});
+  EXPECT_EQ(preview.err, "");
+  const CliRun run = runCli(edit("Replapart", fields));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(linesOf(run.err), std::vector<std::string>{"1 renamed successfully,0 failed."});
+  EXPECT_EQ(names(), after);
+}
+
 // A run's lines reach a pipe in blocks: every one, whole and in name order,
 // past the block size.
 TEST_F(CliTest, EveryRenameIsPrintedOnceInOrder) {

@@ -65,11 +65,17 @@ TEST(DateTexts, WriteEachStyle) {
 }
 
 TEST(TypeText, IsTheExtensionWithoutItsDot) {
-  EXPECT_EQ(typeText(u"a.txt"), u"txt");
-  EXPECT_EQ(typeText(u"archive.tar.gz"), u"gz");
-  EXPECT_EQ(typeText(u"a."), u".");
-  EXPECT_EQ(typeText(u"README"), u"");
-  EXPECT_EQ(typeText(u".profile"), u"profile");
+  using platform::PathStyle;
+  for (const PathStyle style : {PathStyle::Windows, PathStyle::Posix}) {
+    EXPECT_EQ(typeText(style, u"a.txt"), u"txt");
+    EXPECT_EQ(typeText(style, u"archive.tar.gz"), u"gz");
+    EXPECT_EQ(typeText(style, u"a."), u".");
+    EXPECT_EQ(typeText(style, u"README"), u"");
+  }
+  EXPECT_EQ(typeText(PathStyle::Windows, u".profile"), u"profile");
+  // A hidden name's leading dots are no extension.
+  EXPECT_EQ(typeText(PathStyle::Posix, u".profile"), u"");
+  EXPECT_EQ(typeText(PathStyle::Posix, u".tar.gz"), u"gz");
 }
 
 TEST(Pad2, PadsOnlySingleCodeUnits) {

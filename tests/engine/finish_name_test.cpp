@@ -121,6 +121,8 @@ TEST_F(FinishNameTest, AHiddenItemKeepsItsDotOnPosix) {
       {u"/x/.hid.txt", u"  ", u".txt", u".(none).txt"},
       {u"/x/.hid", u"taken", u".txt", u".taken(1).txt"},  // numbered as the hidden name
       {u"/x/a.txt", u".b", u".txt", u"b.txt"},            // a visible item stays visible
+      {u"/x/..double", u"..DOUBLE", u"", u"..DOUBLE"},    // every leading dot stays
+      {u"/x/..double", u".b", u"", u"..b"},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(utf8(row.path) + " " + utf8(row.base));

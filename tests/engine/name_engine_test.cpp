@@ -64,8 +64,11 @@ TEST_F(ComputeNewNameTest, ACaseChangeAloneIsANewName) {
   job.changeKind = ChangeKind::ConvertCase;
   job.caseKind = CaseKind::AllUpper;
   EXPECT_EQ(compute(u"C:\\x\\abc"), ItemResult::newName(u"ABC", u""));
-  // With the extension included the whole file name is converted.
-  EXPECT_EQ(compute(u"C:\\x\\archive.tar.gz"), ItemResult::newName(u"ARCHIVE.TAR.GZ", u""));
+  // With the extension included the whole file name is converted; the
+  // extension stays apart, so a number for a taken name goes before it.
+  EXPECT_EQ(compute(u"C:\\x\\archive.tar.gz"), ItemResult::newName(u"ARCHIVE.TAR", u".GZ"));
+  // A name that is all extension stays one text: its dot begins no extension.
+  EXPECT_EQ(compute(u"C:\\x\\.profile"), ItemResult::newName(u".PROFILE", u""));
 
   job.caseKind = CaseKind::AllLower;
   job.capitalizeFirst = false;
@@ -78,6 +81,18 @@ TEST_F(ComputeNewNameTest, RemovingEveryCodeUnitGivesAnEmptyName) {
   EXPECT_EQ(compute(u"C:\\x\\abc").kind, Kind::EmptyName);
   job.removeText1 = u"zzz";
   EXPECT_EQ(compute(u"C:\\x\\abc").kind, Kind::Unchanged);
+}
+
+// An edit that leaves the name as it was is no rename, so it is never an
+// empty name, whatever the base name holds.
+TEST_F(ComputeNewNameTest, ANameTheEditLeavesIsUnchangedEvenWithAnEmptyBase) {
+  job.editMode = EditMode::Replapart;
+  job.replaceOld = u"v";
+  job.replaceNew = u"w";
+  EXPECT_EQ(compute(u"C:\\x\\.profile").kind, Kind::Unchanged);
+  job.editMode = EditMode::Removpart;
+  job.removeText1 = u"zzz";
+  EXPECT_EQ(compute(u"C:\\x\\.profile").kind, Kind::Unchanged);
 }
 
 TEST_F(ComputeNewNameTest, SpecialStringsTakeTheRunsCounters) {

@@ -30,7 +30,6 @@ TEST(SplitPath, SplitsAtTheLastSeparatorAndDot) {
       {PathStyle::Posix, u"/home/u/b.tar.gz", false, u"/home/u/", u"b.tar", u".gz", u"b.tar.gz"},
       {PathStyle::Posix, u"/home/u/Vol 1.2", true, u"/home/u/", u"Vol 1.2", u"", u"Vol 1.2"},
       {PathStyle::Posix, u"/x/C:a\\b.txt", false, u"/x/", u"C:a\\b", u".txt", u"C:a\\b.txt"},
-      {PathStyle::Posix, u"/x/.bashrc", false, u"/x/", u"", u".bashrc", u".bashrc"},
       {PathStyle::Posix, u"name", false, u"", u"name", u"", u"name"},
   };
   for (const Row& r : rows) {
@@ -41,6 +40,30 @@ TEST(SplitPath, SplitsAtTheLastSeparatorAndDot) {
     EXPECT_EQ(parts.extension, r.extension);
     EXPECT_EQ(parts.fileName, r.fileName);
     EXPECT_EQ(parts.isFolder, r.isFolder);
+  }
+}
+
+// A name that begins with "." is hidden on POSIX; its leading dots are part
+// of its base name, never the start of an extension.
+TEST(SplitPath, OnPosixLeadingDotsBelongToTheBaseName) {
+  struct DotRow {
+    std::u16string_view fileName, baseName, extension;
+  };
+  constexpr DotRow kRows[] = {
+      {u".bashrc", u".bashrc", u""},
+      {u".tar.gz", u".tar", u".gz"},
+      {u"..double", u"..double", u""},
+      {u"a.b", u"a", u".b"},
+      {u".", u".", u""},
+      {u"name.", u"name", u"."},
+      {u"..x.y", u"..x", u".y"},
+  };
+  for (const DotRow& r : kRows) {
+    SCOPED_TRACE(testing::utf8(r.fileName));
+    const PathParts parts = splitPath(PathStyle::Posix, u"/x/" + std::u16string(r.fileName), false);
+    EXPECT_EQ(parts.baseName, r.baseName);
+    EXPECT_EQ(parts.extension, r.extension);
+    EXPECT_EQ(extensionOf(PathStyle::Posix, r.fileName), r.extension);
   }
 }
 

@@ -257,6 +257,17 @@ TEST(CollectNameList, FiltersFilesByWholeExtensions) {
   }
 }
 
+// On POSIX a hidden name's leading dot begins no extension: ".txt" is no
+// document.
+TEST(CollectNameList, FindsNoTypeInTheLeadingDotOfAHiddenName) {
+  ExportWorld world(true, PathStyle::Posix);
+  for (std::u16string_view name : {u".txt", u".b.txt", u"a.txt"})
+    world.fs.addFile(u"/A/" + std::u16string(name));
+  world.job.saveAllTypes = false;
+  world.job.saveTypeDocument = true;
+  EXPECT_EQ(world.entries(), (Lines{u"  .b.txt", u"  a.txt"}));
+}
+
 TEST(CollectNameList, GroupsChosenItemsByFolder) {
   ExportWorld world;
   world.fs.addFile(u"C:\\A\\x.txt");

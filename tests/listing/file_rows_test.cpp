@@ -173,6 +173,12 @@ TEST(FolderListing, FiltersSortsAndTypesTheEntries) {
 
   listFolderInto(rows, fs, u"/d/", {true, false}, u"Folder");
   EXPECT_EQ(rows.count(), 7);
+  // The leading dot of a hidden name begins no type.
+  for (const FileRow& row : rows.rows()) {
+    if (row.caption == u".hidden") {
+      EXPECT_EQ(row.type, u"");
+    }
+  }
   EXPECT_FALSE(listFolderInto(rows, fs, u"/missing/", {}, u"Folder").readable);
 }
 

@@ -98,6 +98,13 @@ std::vector<Scenario> collisionScenarios() {
       {"files in subfolders",
        {u"S/", u"S/a.txt", u"S/b.txt", u"a.txt", u"x.txt"},
        with(toNew(u"x"), [](engine::RenameJob& j) { j.includeSubfolders = true; })},
+      {"whole names converted onto one name",
+       {u"Case.txt", u"CASE.txt", u"case.txt"},
+       with(lowerCase(true), [](engine::RenameJob& j) { j.capitalizeFirst = true; })},
+      {"hidden names the edit leaves",
+       {u".conf1", u".conf2", u"vase.txt"},
+       with(replace(u"v", u"w"), hidden)},
+      {"random texts", {u"a.txt", u"b.txt", u"c.txt"}, toNew(u"r%3%")},
   };
 }
 

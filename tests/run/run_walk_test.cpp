@@ -168,6 +168,20 @@ TEST(RenameRunWalk, FolderWalkFiltersHiddenSystemAndTypes) {
   }
 }
 
+// On POSIX a hidden name's leading dot begins no extension, so ".txt" is no
+// file of the type "txt".
+TEST(RenameRunWalk, TheTypeFilterFindsNoTypeInTheLeadingDot) {
+  RunBench bench(platform::PathStyle::Posix);
+  for (const char16_t* path : {u"/x/.txt", u"/x/.b.txt", u"/x/a.txt"})
+    bench.fs.addFile(path);
+  engine::RenameJob job = numberingJob(u"/x/");
+  job.includeHidden = true;
+  job.typeFilterOn = true;
+  job.typeFilterList = u"txt";
+  bench.run(job);
+  EXPECT_EQ(bench.renamedFrom(), (Paths{u"/x/.b.txt", u"/x/a.txt"}));
+}
+
 TEST(RenameRunWalk, ListWalkOfPathsFiltersOnlyWhenAFilterIsOn) {
   const std::vector<FilterRow> rows = {
       // Without any filter option the list's hidden and system rows are renamed too.

@@ -120,7 +120,7 @@ void MainWindow::addListItem(std::u16string_view path, bool deriveType) {
   row.lastWrite = info->lastWrite;
   if (deriveType) {
     row.type = info->folder ? m_session.language().text(config::text::Folder)
-                            : engine::typeText(engine::fileNameOf(fs.style(), path));
+                            : engine::typeText(fs.style(), engine::fileNameOf(fs.style(), path));
   }
   m_emptyPanel->hide();
   m_guide->hide();
