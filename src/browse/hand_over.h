@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/language_table.h"
 #include "engine/rename_job.h"
 #include "platform/file_system.h"
+#include "platform/messages.h"
 
 // The hand-over file "fn000.tmp" in the data folder: the paths one program
 // gives to a second one that it starts with a mode ("Rename in another
@@ -15,7 +17,12 @@ namespace tessaline::browse {
 
 std::u16string handOverPath(std::u16string_view dataDir);
 
-// Writes the paths whole (a reader never sees half of them); false on failure.
+// Whether the file can hold path: a CR or LF in it would be read back as
+// the end of a line, naming other items than the one chosen.
+bool fitsHandOver(std::u16string_view path);
+
+// Writes the paths whole (a reader never sees half of them); false on
+// failure, and false without writing when a path does not fit.
 bool writeHandOver(platform::FileSystem& fs, std::u16string_view dataDir,
                    const std::vector<std::u16string>& paths);
 
@@ -28,5 +35,20 @@ std::optional<std::vector<std::u16string>> takeHandOver(platform::FileSystem& fs
 // exactly one path was handed over and it is a folder, else the paths' own.
 engine::EditMode sessionSaveMode(const platform::FileSystem& fs,
                                  const std::vector<std::u16string>& paths);
+
+struct SessionHandOver {
+  std::vector<bool> handedOver;          // per path: written for the second program
+  std::optional<engine::EditMode> mode;  // its mode; empty: no second program starts
+};
+
+// "Rename in another session" with mode on the chosen paths: the paths that
+// fit are handed over, and the user is told which did not. Savesomes (the
+// menu's Save) becomes sessionSaveMode of the handed-over paths. When none
+// fits, or the file cannot be written (the user is told), nothing is handed
+// over.
+SessionHandOver handOverToSession(platform::FileSystem& fs, platform::Messages& messages,
+                                  const config::LanguageTable& language,
+                                  std::u16string_view dataDir,
+                                  const std::vector<std::u16string>& paths, engine::EditMode mode);
 
 }  // namespace tessaline::browse

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -111,6 +113,7 @@ class MainWindowStartTest : public QObject {
   void theFilesDialogOpensWhereTheLastFilesCameFrom();
   void thePathMenuEndsWithTheCleanerAndTheMaker();
   void f1AsksForTheMainWindowsHelpPage();
+  void aStoredPlacementIsBroughtOntoTheScreen();
 };
 
 void MainWindowStartTest::aModeStartEditsTheHandedOverItemsOnly() {
@@ -278,6 +281,32 @@ void MainWindowStartTest::f1AsksForTheMainWindowsHelpPage() {
   QCOMPARE(tessaline::ui::helpTopicPath(programDir, QStringLiteral("Remove.htm")),
            programDir + QStringLiteral("/help/Remove.htm"));
   QVERIFY(!tessaline::ui::showHelpTopic(programDir, QStringLiteral("Remove.htm")));
+}
+
+// A Settings.ini written for a screen that is gone, or damaged: a window of
+// two billion pixels froze the program, one at -50000 opened out of sight.
+void MainWindowStartTest::aStoredPlacementIsBroughtOntoTheScreen() {
+  const char* const forms[] = {
+      "[Form]\r\nLeft=0\r\nTop=0\r\nWidth=2000000000\r\nHeight=2000000000\r\n",
+      "[Form]\r\nLeft=-50000\r\nTop=172\r\nWidth=626\r\nHeight=513\r\n",
+      "[Form]\r\nLeft=2147483647\r\nTop=-2147483648\r\nWidth=-5\r\nHeight=0\r\n",
+  };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const char* form : forms) {
+    StartWorld world;
+    world.write(world.data(QStringLiteral("Settings.ini")), form);
+    world.open();
+    QVERIFY2(area.contains(world.window->geometry()), form);
+    world.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(world.window.get()));
+    QVERIFY2(area.contains(world.window->frameGeometry()), form);
+  }
+  // A placement that fits is kept as it was stored.
+  StartWorld world;
+  world.write(world.data(QStringLiteral("Settings.ini")),
+              "[Form]\r\nLeft=10\r\nTop=20\r\nWidth=700\r\nHeight=550\r\n");
+  world.open();
+  QCOMPARE(world.window->geometry(), QRect(10, 20, 700, 550));
 }
 
 QTEST_MAIN(MainWindowStartTest)

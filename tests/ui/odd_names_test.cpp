@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/utf.h"
 #include "ui/common/qt_text.h"
@@ -80,6 +81,7 @@ class OddNamesTest : public QObject {
   void aFolderOfAnOddNameListsThroughTheFolderBox();
   void actionsGetTheExactBytes();
   void theTrashTakesTheExactItem();
+  void theLongestNamesGoToTheTrash();
   void aDroppedAddressKeepsItsBytes();
 };
 
@@ -171,6 +173,52 @@ void OddNamesTest::theTrashTakesTheExactItem() {
   QVERIFY(tessaline::ui::moveToTrashBytes(again));
   QVERIFY(existsBytes(trash + "/files/bad\xff.txt.1"));
   QVERIFY(!tessaline::ui::moveToTrashBytes(again));  // gone already
+  qunsetenv("XDG_DATA_HOME");
+  std::filesystem::remove_all(trash);
+}
+
+// A name of 255 bytes cannot take ".trashinfo" after it: the trash holds it
+// under a shorter name, and its info file keeps the whole original path.
+void OddNamesTest::theLongestNamesGoToTheTrash() {
+  UiWorld world;
+  QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  const std::string trash = dataHome.path().toStdString() + "/Trash";
+  std::string accents;
+  for (int i = 0; i < 125; ++i)
+    accents += "\xc3\xa9";
+  struct Case {
+    std::string name, start, extension;
+    bool utf8 = true;
+  };
+  const Case cases[] = {{std::string(251, 'a') + ".txt", "aaaa", ".txt"},
+                        {accents + "a.txt", "\xc3\xa9\xc3\xa9", ".txt"},
+                        {std::string(255, 'b'), "bbbb", ""},
+                        {std::string(255, '\x80'), "\x80\x80", "", false},
+                        {std::string(251, 'a') + ".txt", "aaaa", ".txt"}};  // again
+  std::set<std::string> taken;
+  for (const Case& c : cases) {
+    QCOMPARE(c.name.size(), size_t(255));
+    const std::string item = makeBytes(world, c.name);
+    QVERIFY(tessaline::ui::moveToTrashBytes(item));
+    QVERIFY(!existsBytes(item));
+    std::string held;
+    for (const auto& entry : std::filesystem::directory_iterator(trash + "/files")) {
+      const std::string name = entry.path().filename().string();
+      if (!taken.contains(name)) held = name;
+    }
+    QVERIFY2(!held.empty(), c.name.c_str());
+    taken.insert(held);
+    QVERIFY(held.size() + std::string(".trashinfo").size() <= 255);
+    QVERIFY2(held.starts_with(c.start) && held.ends_with(c.extension), held.c_str());
+    if (c.utf8) QVERIFY2(QString::fromUtf8(held).toUtf8().toStdString() == held, held.c_str());
+    std::ifstream info(trash + "/info/" + held + ".trashinfo");
+    const std::string text((std::istreambuf_iterator<char>(info)),
+                           std::istreambuf_iterator<char>());
+    const QByteArray path = QByteArray::fromStdString(item).toPercentEncoding("/-._~");
+    QVERIFY2(text.find("\nPath=" + path.toStdString() + "\n") != std::string::npos, text.c_str());
+  }
+  QCOMPARE(taken.size(), std::size(cases));
   qunsetenv("XDG_DATA_HOME");
   std::filesystem::remove_all(trash);
 }

@@ -9,9 +9,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 namespace tessaline::ui {
 namespace {
+
+// A name in files/ leaves room for ".trashinfo" after it in info/, within
+// the 255 bytes a name can have.
+constexpr std::size_t kNameMax = 255;
+constexpr std::string_view kInfoSuffix = ".trashinfo";
+constexpr std::size_t kTrashNameMax = kNameMax - kInfoSuffix.size();
+constexpr std::size_t kExtensionMax = 32;
 
 struct TrashPlace {
   std::string folder;  // holds files/ and info/
@@ -121,6 +129,39 @@ bool moveNoReplace(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
+// The part of a name kept when it is cut: from its last dot, unless the dot
+// starts the name or the part is too long to be an extension.
+std::string_view extensionOf(std::string_view name) {
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == 0 || dot == std::string_view::npos || name.size() - dot > kExtensionMax) return {};
+  return name.substr(dot);
+}
+
+bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where a name can be cut at or before at without splitting a UTF-8
+// character; bytes that are not UTF-8 are cut at at.
+std::size_t characterStart(std::string_view name, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && at - start < 3 && isContinuationByte(name[start]))
+    --start;
+  return isContinuationByte(name[start]) ? at : start;
+}
+
+// The item's name in the trash at the n-th try: its own name, with ".n"
+// after it from the second try on. A name too long for its info file keeps
+// its start and its extension, with the number between them; the info file
+// holds the whole original path.
+std::string trashName(const std::string& base, int n) {
+  const std::string number = n == 0 ? std::string() : "." + std::to_string(n);
+  if (base.size() + number.size() <= kTrashNameMax) return base + number;
+  const std::string_view extension = extensionOf(base);
+  const std::size_t cut = characterStart(base, kTrashNameMax - number.size() - extension.size());
+  return base.substr(0, cut) + number + std::string(extension);
+}
+
 }  // namespace
 
 bool moveToTrashBytes(const std::string& path) {
@@ -133,8 +174,8 @@ bool moveToTrashBytes(const std::string& path) {
   const std::string base = item.substr(item.find_last_of('/') + 1);
   const std::string keyPath = trash->prefix.empty() ? item : item.substr(trash->prefix.size());
   for (int n = 0; n < 1000; ++n) {
-    const std::string name = n == 0 ? base : base + "." + std::to_string(n);
-    const std::string info = trash->folder + "/info/" + name + ".trashinfo";
+    const std::string name = trashName(base, n);
+    const std::string info = trash->folder + "/info/" + name + std::string(kInfoSuffix);
     const int fd = open(info.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
