@@ -100,7 +100,6 @@ class QuietHost : public run::RunHost {
   void showEditor() override {}
   void closeEditor() override {}
   void closeProgram() override {}
-  void scheduleJournalWrite(int) override {}
   void setStatus(int, std::u16string_view) override {}
 };
 
@@ -198,12 +197,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // As a pending file left behind, then its journal undone.
   fs.addFileWithContent(world.journal.pendingPath(), bytes);
-  world.journal.recoverPending();
+  world.journal.recoverLeftovers();
   check(!fs.exists(world.journal.pendingPath()));
   const auto recovered = world.journal.readLines();
   check(!recovered || recovered->size() % 2 == 0);
   world.pump.cancelAfter = 0;
   undoAndCheck(world);
+
+  // As the progress of an undo that was killed, over the journal of the
+  // same bytes: the pairs it names leave the journal.
+  fs.addFileWithContent(world.journal.journalPath(), bytes);
+  fs.addFileWithContent(world.journal.progressPath(), bytes);
+  world.journal.recoverLeftovers();
+  check(!fs.exists(world.journal.progressPath()));
+  const auto left = world.journal.readLines();
+  check(!left || left->size() % 2 == 0);
 
   // The same bytes continued as this program's own pending file.
   fs.addFileWithContent(world.journal.pendingPath(), bytes);

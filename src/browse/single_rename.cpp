@@ -7,13 +7,22 @@
 #include "engine/path_parts.h"
 #include "platform/file_system.h"
 #include "platform/number_text.h"
+#include "run/data_folder_guard.h"
 
 namespace tessaline::browse {
 namespace {
 
 namespace text = config::text;
 
-constexpr auto kJournalWait = std::chrono::milliseconds(2000);
+// The program's own texts; the language tables have none for these cases.
+constexpr std::u16string_view kFolderBusy =
+    u"Another run or undo with the same data folder is under way. Rename the item when it has "
+    u"ended.";
+constexpr std::u16string_view kOwnFile =
+    u"This item belongs to the program's data folder (its settings and undo journal); it is not "
+    u"renamed.";
+
+enum class Recorded { Renamed, Busy, Failed };
 
 // Leading blanks and control characters go; the rest is the user's.
 std::u16string trimLeading(std::u16string_view text) {
@@ -27,14 +36,17 @@ void tell(platform::Messages& messages, const config::LanguageTable& language, i
   messages.information(language.text(text::Information), language.text(text));
 }
 
-// Records the rename as the journal's only one; false when it could not be
-// recorded (the rename is then not made).
-bool renameRecorded(platform::FileSystem& fs, run::UndoJournal& journal,
-                    const std::u16string& oldPath, const std::u16string& newPath) {
-  const bool owned = journal.beginUse(kJournalWait) == platform::LockStatus::Locked;
-  if (!owned || !journal.recordPending(newPath, oldPath)) {
-    if (owned) journal.endUse();
-    return false;
+// Records the rename as the journal's only one. The data folder is taken
+// only when it is free: a window never waits for another program's run on
+// its event thread.
+Recorded renameRecorded(platform::FileSystem& fs, run::UndoJournal& journal,
+                        const std::u16string& oldPath, const std::u16string& newPath) {
+  const platform::LockStatus status = journal.beginUse(std::chrono::milliseconds(0));
+  if (status == platform::LockStatus::Busy) return Recorded::Busy;
+  if (status != platform::LockStatus::Locked) return Recorded::Failed;
+  if (!journal.recordPending(newPath, oldPath)) {
+    journal.endUse();
+    return Recorded::Failed;
   }
   const platform::HeldFolderRelease held(fs);
   const bool renamed = fs.rename(oldPath, newPath) == platform::RenameStatus::Renamed;
@@ -44,7 +56,7 @@ bool renameRecorded(platform::FileSystem& fs, run::UndoJournal& journal,
     journal.dropLastPending();
   }
   journal.endUse();
-  return renamed;
+  return renamed ? Recorded::Renamed : Recorded::Failed;
 }
 
 }  // namespace
@@ -92,9 +104,20 @@ SingleRenameResult renameSingleItem(platform::FileSystem& fs, platform::Messages
     return result;
   }
   if (!engine::checkNameText(messages, language, result.name + extension, false)) return result;
-  if (!renameRecorded(fs, journal, oldPath, newPath)) {
-    tell(messages, language, text::CannotRename);
+  if (run::DataFolderGuard(fs, request.dataFolder).relationOf(oldPath) !=
+      run::DataFolderGuard::Relation::None) {
+    messages.information(language.text(text::Information), std::u16string(kOwnFile));
     return result;
+  }
+  switch (renameRecorded(fs, journal, oldPath, newPath)) {
+    case Recorded::Renamed:
+      break;
+    case Recorded::Busy:
+      messages.information(language.text(text::Information), std::u16string(kFolderBusy));
+      return result;
+    case Recorded::Failed:
+      tell(messages, language, text::CannotRename);
+      return result;
   }
   result.renamed = true;
   result.newPath = newPath;

@@ -27,6 +27,9 @@ struct SingleRenameRequest {
   std::u16string rowCaption;     // a name in folder mode, a full path in files mode
   std::u16string name;           // as typed
   std::u16string extension;      // as typed, with or without its dot
+  // The program's data folder, whose items (and the folders above it) are
+  // never renamed; empty guards nothing.
+  std::u16string dataFolder = {};
 };
 
 struct SingleRenameResult {

@@ -87,8 +87,7 @@ class Session {
   int editOrSave();
   std::optional<engine::RenameJob> buildJob();
   void completeSample(engine::RenameJob& job, run::FileListView& list);
-  int finish(run::RunContext& context, const engine::RenameJob& job,
-             command::CommandOutcome outcome);
+  int finish(command::CommandOutcome outcome);
   void report(std::u16string_view text) { writeLine(stderr, text); }
 
   const CliOptions& m_options;
@@ -205,12 +204,10 @@ int Session::editOrSave() {
   m_state.previewMode = m_options.preview;
   completeSample(*job, list.view());
   const command::CommandOutcome outcome = command::renameCommand(ctx, *job);
-  return finish(ctx, *job, outcome);
+  return finish(outcome);
 }
 
-int Session::finish(run::RunContext& ctx, const engine::RenameJob& job,
-                    command::CommandOutcome outcome) {
-  run::writeJournal(ctx, job.editMode);
+int Session::finish(command::CommandOutcome outcome) {
   switch (outcome.action) {
     case command::CommandOutcome::Action::Stopped:
       return kExitRefused;
@@ -220,9 +217,14 @@ int Session::finish(run::RunContext& ctx, const engine::RenameJob& job,
       break;
   }
   if (m_options.preview) return kExitDone;
-  std::u16string status = run::countsText(m_language, m_state.renamedCount, m_state.failedCount);
-  if (interrupted()) status += u" The run was cancelled.";
-  report(status);
+  // Ctrl+C after the last item still ended the run by the user's wish.
+  if (interrupted() && m_state.lastEnd == run::RunEnd::Completed) {
+    m_state.lastEnd = run::RunEnd::Cancelled;
+  }
+  report(run::runEndText(m_language, m_state));
+  // A run stopped by an error (its journal, its folder moved away) did not do
+  // its work, whatever it renamed before.
+  if (m_state.lastEnd == run::RunEnd::Stopped) return kExitNothingDone;
   return m_state.renamedCount > 0 ? kExitDone : kExitNothingDone;
 }
 

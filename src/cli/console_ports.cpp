@@ -120,7 +120,9 @@ void ConsoleHost::flush() {
   m_lines.clear();
 }
 
+// An empty status has nothing to say on a terminal.
 void ConsoleHost::setStatus(int, std::u16string_view text) {
+  if (text.empty()) return;
   flush();
   writeLine(stderr, text);
 }

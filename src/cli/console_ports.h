@@ -141,18 +141,15 @@ class ConsoleHost : public run::RunHost {
   void showEditor() override {}
   void closeEditor() override {}
   void closeProgram() override {}
-  void scheduleJournalWrite(int) override { m_journalDue = true; }
   void setStatus(int panel, std::u16string_view text) override;
   void itemRenamed(std::u16string_view oldPath, std::u16string_view newPath) override;
-  bool journalDue() const { return m_journalDue; }
 
  private:
   // Writes the lines not yet written.
   void flush();
 
   bool m_printRenames;
-  bool m_lineByLine;  // stdout is a terminal
-  bool m_journalDue = false;
+  bool m_lineByLine;    // stdout is a terminal
   std::string m_lines;  // printed lines not yet written
 };
 

@@ -40,12 +40,21 @@ std::optional<std::u16string> baseFolder(PathStyle style, std::u16string_view va
   return path;
 }
 
+// Whether the program can keep its files in its own folder: Settings.ini and
+// the hand-over file in it, the undo journal in its "Undos". An "Undos" that
+// exists does not settle it: an installed program's folder may hold one and
+// still be read-only.
+bool canHoldData(platform::FileSystem& fs, const std::u16string& programDir) {
+  if (!fs.canWriteIn(programDir)) return false;
+  const std::u16string undos = programDir + std::u16string(kUndos);
+  return fs.folderExists(undos) ? fs.canWriteIn(undos) : fs.createFolder(undos);
+}
+
 std::optional<DataFolders> tryResolve(platform::FileSystem& fs, const FolderEnvironment& env,
                                       const std::u16string& programDir) {
   if (programDir.empty()) return std::nullopt;
   const PathStyle style = fs.style();
-  const std::u16string undos = programDir + std::u16string(kUndos);
-  if (fs.folderExists(undos) || fs.createFolder(undos))
+  if (canHoldData(fs, programDir))
     return DataFolders{programDir, programDir, programDir + std::u16string(kSettingsFile)};
 
   // The program folder is read-only: the user's data folder instead.

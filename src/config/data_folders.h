@@ -35,7 +35,8 @@ struct DataFolders {
 std::u16string programFolder(platform::PathStyle style, const FolderEnvironment& env);
 
 // Resolves the folders at start. The data folder is the program's folder
-// when its "Undos" folder exists or can be made there, otherwise the user's
+// when the program can write its files there (the folder and its "Undos",
+// which is made when missing), otherwise the user's
 // data folder ($XDG_DATA_HOME, by default ~/.local/share) + "Brenwick/
 // Tessaline/", made when missing together with its "Undos". When that fails
 // too, both folders are the program's folder.

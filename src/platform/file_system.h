@@ -42,6 +42,31 @@ enum class RenameStatus {
   Failed,         // any other failure (rights, cross-device, bad name, ...)
 };
 
+// Who an item is, whatever path names it: the device and inode number on
+// POSIX. Two paths with one identity name one item, however they are spelled
+// (doubled separators, ".", "..", links, bind mounts).
+struct ItemId {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;
+  friend bool operator==(const ItemId&, const ItemId&) = default;
+};
+
+// A folder held open while renames are made in it. Another program may move
+// it (or a folder above it) meanwhile; renames through the open folder then
+// land where it went, so the one who renames asks whether it is still at its
+// path, and where it is now.
+class FolderHold {
+ public:
+  virtual ~FolderHold() = default;
+  // The folder's path as it was given, ending with the separator.
+  virtual const std::u16string& path() const = 0;
+  // True when the path no longer names the held folder.
+  virtual bool movedAway() const = 0;
+  // Where the held folder is now, ending with the separator; empty when it
+  // cannot be told (it was deleted, or moved out of this program's sight).
+  virtual std::optional<std::u16string> currentPath() const = 0;
+};
+
 // A file opened for appending, for journals that must hold every record
 // written so far even when the program is killed.
 class AppendFile {
@@ -93,6 +118,30 @@ class FileSystem {
   // are two items, even two hard links of one file.
   virtual bool isSameItem(std::u16string_view first, std::u16string_view second) const = 0;
 
+  // The identity of the item a path names; a link at the end of the path is
+  // not followed, unless the path ends with the separator. Empty when nothing
+  // is there, or when this file system tells no identities (then paths are
+  // compared by their text alone).
+  virtual std::optional<ItemId> itemId(std::u16string_view /*path*/) const { return std::nullopt; }
+
+  // The path of an existing item with links, ".", ".." and doubled
+  // separators resolved; empty when it cannot be resolved or this file system
+  // does not resolve paths.
+  virtual std::optional<std::u16string> canonicalPath(std::u16string_view /*path*/) const {
+    return std::nullopt;
+  }
+
+  // Holds the folder open, to tell later whether it was moved; empty when it
+  // cannot be opened or this file system has no such holds.
+  virtual std::unique_ptr<FolderHold> holdFolder(std::u16string_view /*folder*/) const {
+    return nullptr;
+  }
+
+  // True when this program may create, replace and delete files in the
+  // folder (it exists, is writable for this user and not on a read-only
+  // volume).
+  virtual bool canWriteIn(std::u16string_view folder) const = 0;
+
   // Renames (moves) an item. Never replaces an existing item.
   virtual RenameStatus rename(std::u16string_view from, std::u16string_view to) = 0;
 
@@ -126,7 +175,8 @@ class FileSystem {
   virtual bool replaceOwnFile(std::u16string_view from, std::u16string_view to) = 0;
 
   // Makes a file read-only (no one may write it) or writable by its owner
-  // again; true on success.
+  // again; true on success. Only a regular file is changed: a folder, a link
+  // or a device keeps its rights, and the call fails.
   virtual bool setReadOnly(std::u16string_view path, bool readOnly) = 0;
   virtual bool isReadOnly(std::u16string_view path) const = 0;
 };

@@ -457,7 +457,7 @@ bool MemoryFileSystem::createFolder(std::u16string_view path) {
   if (const Node* node = walk(*parts, parts->size())) return node->folder;
   if (isRootLevel(*parts)) return false;  // drives are not made here
   Node* parent = walk(*parts, parts->size() - 1);
-  if (!parent || !parent->folder) return false;
+  if (!parent || !parent->folder || parent->readOnly) return false;
   parent->append(Node::make(parts->back(), componentKey(*parts, parts->size() - 1), true));
   return true;
 }
@@ -473,7 +473,7 @@ bool MemoryFileSystem::writeFile(std::u16string_view path, std::string_view byte
   const auto parts = split(path);
   if (!parts || isRootLevel(*parts) || path.back() == separatorOf(m_style)) return false;
   Node* parent = walk(*parts, parts->size() - 1);
-  if (!parent || !parent->folder) return false;
+  if (!parent || !parent->folder || parent->readOnly) return false;
   std::u16string key = componentKey(*parts, parts->size() - 1);
   Node* node = parent->child(key);
   if (node && node->folder) return false;
@@ -538,9 +538,85 @@ bool MemoryFileSystem::isSameItem(std::u16string_view first, std::u16string_view
 
 bool MemoryFileSystem::setReadOnly(std::u16string_view path, bool readOnly) {
   Node* node = find(path);
-  if (!node) return false;
+  if (!node || node->folder) return false;
   node->readOnly = readOnly;
   return true;
+}
+
+void MemoryFileSystem::markReadOnly(std::u16string_view path, bool readOnly) {
+  Node* node = find(path);
+  if (!node) misuse("no such item", path);
+  node->readOnly = readOnly;
+}
+
+std::optional<std::u16string> MemoryFileSystem::pathOf(const Node& node) const {
+  std::vector<const Node*> chain;
+  const Node* up = &node;
+  for (; up && up != m_root.get(); up = up->parent)
+    chain.push_back(up);
+  if (!up) return std::nullopt;  // detached
+  std::u16string path;
+  const char16_t separator = separatorOf(m_style);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (m_style == PathStyle::Posix || it != chain.rbegin()) path += separator;
+    path += (*it)->name;
+  }
+  if (path.empty() || (m_style == PathStyle::Windows && chain.size() == 1)) path += separator;
+  return path;
+}
+
+std::optional<ItemId> MemoryFileSystem::itemId(std::u16string_view path) const {
+  const Node* node = find(path);
+  if (!node) return std::nullopt;
+  return ItemId{1, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(node))};
+}
+
+std::optional<std::u16string> MemoryFileSystem::canonicalPath(std::u16string_view path) const {
+  const Node* node = find(path);
+  if (!node) return std::nullopt;
+  return pathOf(*node);
+}
+
+bool MemoryFileSystem::canWriteIn(std::u16string_view folder) const {
+  const Node* node = find(folder);
+  return node && node->folder && !node->readOnly && !injected(m_failWrite, folder);
+}
+
+namespace {
+
+// Keeps the node of the folder; the file system never frees a folder's node
+// while the folder exists.
+class MemoryFolderHold : public FolderHold {
+ public:
+  using PathOf = std::function<std::optional<std::u16string>()>;
+  using Moved = std::function<bool()>;
+  MemoryFolderHold(std::u16string path, Moved moved, PathOf current)
+      : m_path(std::move(path)), m_moved(std::move(moved)), m_current(std::move(current)) {}
+
+  const std::u16string& path() const override { return m_path; }
+  bool movedAway() const override { return m_moved(); }
+  std::optional<std::u16string> currentPath() const override { return m_current(); }
+
+ private:
+  std::u16string m_path;
+  Moved m_moved;
+  PathOf m_current;
+};
+
+}  // namespace
+
+std::unique_ptr<FolderHold> MemoryFileSystem::holdFolder(std::u16string_view folder) const {
+  const Node* node = find(folder);
+  if (!node || !node->folder) return nullptr;
+  std::u16string path(folder);
+  if (path.back() != separatorOf(m_style)) path += separatorOf(m_style);
+  return std::make_unique<MemoryFolderHold>(
+      path, [this, node, path] { return find(path) != node; },
+      [this, node]() -> std::optional<std::u16string> {
+        std::optional<std::u16string> now = pathOf(*node);
+        if (now && now->back() != separatorOf(m_style)) *now += separatorOf(m_style);
+        return now;
+      });
 }
 
 bool MemoryFileSystem::isReadOnly(std::u16string_view path) const {

@@ -35,6 +35,9 @@ class MemoryFileSystem : public FileSystem {
   void addFileWithContent(std::u16string_view path, std::string content, LocalTime lastWrite = {});
   void setHidden(std::u16string_view path, bool hidden);
   void setSystem(std::u16string_view path, bool system);
+  // Marks a folder (or file) read-only: canWriteIn() is false for a folder so
+  // marked. setReadOnly() only marks files, as on a real file system.
+  void markReadOnly(std::u16string_view path, bool readOnly);
 
   // Fault injection: the operation on exactly this path fails from now on.
   void failRename(std::u16string_view from);
@@ -70,6 +73,12 @@ class MemoryFileSystem : public FileSystem {
   bool folderExists(std::u16string_view path) const override;
   bool fileExists(std::u16string_view path) const override;
   bool isSameItem(std::u16string_view first, std::u16string_view second) const override;
+  std::optional<ItemId> itemId(std::u16string_view path) const override;
+  std::optional<std::u16string> canonicalPath(std::u16string_view path) const override;
+  std::unique_ptr<FolderHold> holdFolder(std::u16string_view folder) const override;
+  // A folder marked read-only, or with writes failing (failWrite on the
+  // folder's path), cannot be written in.
+  bool canWriteIn(std::u16string_view folder) const override;
   RenameStatus rename(std::u16string_view from, std::u16string_view to) override;
   bool createFolder(std::u16string_view path) override;
   std::optional<std::string> readFile(std::u16string_view path) const override;
@@ -98,6 +107,8 @@ class MemoryFileSystem : public FileSystem {
   std::u16string pathKey(std::u16string_view path) const;
   bool injected(const std::set<std::u16string>& faults, std::u16string_view path) const;
   EntryInfo infoOf(const Node& node) const;
+  // The path of a node as it stands now; empty when it hangs in no folder.
+  std::optional<std::u16string> pathOf(const Node& node) const;
 
   PathStyle m_style;
   bool m_caseSensitive;

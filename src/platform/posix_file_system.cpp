@@ -585,10 +585,13 @@ bool PosixFileSystem::isSameItem(std::u16string_view first, std::u16string_view 
          !listsExactly(a->substr(0, slash + 1), nameB);
 }
 
+// lstat, not stat: a link is never followed, so a link put in the place of
+// one of the program's files cannot make it change the rights of the file
+// the link leads to.
 bool PosixFileSystem::setReadOnly(std::u16string_view path, bool readOnly) {
   const auto native = nativePath(path);
   struct stat info;
-  if (!native || ::stat(native->c_str(), &info) != 0) return false;
+  if (!native || lstat(native->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   const mode_t writable = S_IWUSR | S_IWGRP | S_IWOTH;
   const mode_t mode = readOnly ? (info.st_mode & ~writable) : (info.st_mode | S_IWUSR);
   return chmod(native->c_str(), mode & 07777) == 0;
@@ -599,6 +602,93 @@ bool PosixFileSystem::isReadOnly(std::u16string_view path) const {
   struct stat info;
   return native && ::stat(native->c_str(), &info) == 0 &&
          (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::optional<ItemId> PosixFileSystem::itemId(std::u16string_view path) const {
+  const auto native = nativePath(path);
+  struct stat info;
+  if (!native || lstat(native->c_str(), &info) != 0) return std::nullopt;
+  return ItemId{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<std::u16string> PosixFileSystem::canonicalPath(std::u16string_view path) const {
+  const auto native = nativePath(path);
+  if (!native) return std::nullopt;
+  const std::unique_ptr<char, decltype(&std::free)> real(realpath(native->c_str(), nullptr),
+                                                         &std::free);
+  if (!real) return std::nullopt;
+  return fromUtf8(real.get());
+}
+
+bool PosixFileSystem::canWriteIn(std::u16string_view folder) const {
+  const auto native = nativePath(folder);
+  return native && isFolder(*native) && access(native->c_str(), W_OK | X_OK) == 0;
+}
+
+namespace {
+
+// The folder open as an O_PATH handle, which reads nothing and keeps no
+// volume busy beyond the run.
+class PosixFolderHold : public FolderHold {
+ public:
+  PosixFolderHold(std::u16string path, std::string native, int fd, const struct stat& info)
+      : m_path(std::move(path)),
+        m_native(std::move(native)),
+        m_fd(fd),
+        m_device(info.st_dev),
+        m_node(info.st_ino) {}
+  ~PosixFolderHold() override { close(m_fd); }
+  PosixFolderHold(const PosixFolderHold&) = delete;
+  PosixFolderHold& operator=(const PosixFolderHold&) = delete;
+
+  const std::u16string& path() const override { return m_path; }
+
+  bool movedAway() const override {
+    struct stat info;
+    return ::stat(m_native.c_str(), &info) != 0 || info.st_dev != m_device || info.st_ino != m_node;
+  }
+
+  // Linux keeps the path of every open folder up to date in /proc, also
+  // after a rename of the folder or of one above it.
+  std::optional<std::u16string> currentPath() const override {
+    const std::string link = "/proc/self/fd/" + std::to_string(m_fd);
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    if (target.front() != '/' || target.ends_with(" (deleted)")) return std::nullopt;
+    struct stat info;
+    if (::stat(target.c_str(), &info) != 0 || info.st_dev != m_device || info.st_ino != m_node) {
+      return std::nullopt;  // not reachable by that path from here
+    }
+    if (target.back() != '/') target.push_back('/');
+    return fromUtf8(target);
+  }
+
+ private:
+  std::u16string m_path;
+  std::string m_native;
+  int m_fd;
+  dev_t m_device;
+  ino_t m_node;
+};
+
+}  // namespace
+
+std::unique_ptr<FolderHold> PosixFileSystem::holdFolder(std::u16string_view folder) const {
+  auto native = nativePath(folder);
+  if (!native) return nullptr;
+  const int fd = open(native->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  struct stat info;
+  if (fd < 0) return nullptr;
+  if (fstat(fd, &info) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  std::u16string path(folder);
+  if (path.back() != u'/') path.push_back(u'/');
+  if (native->back() != '/') native->push_back('/');
+  return std::make_unique<PosixFolderHold>(std::move(path), std::move(*native), fd, info);
 }
 
 }  // namespace tessaline::platform

@@ -25,6 +25,10 @@ class PosixFileSystem : public FileSystem {
   bool folderExists(std::u16string_view path) const override;
   bool fileExists(std::u16string_view path) const override;
   bool isSameItem(std::u16string_view first, std::u16string_view second) const override;
+  std::optional<ItemId> itemId(std::u16string_view path) const override;
+  std::optional<std::u16string> canonicalPath(std::u16string_view path) const override;
+  std::unique_ptr<FolderHold> holdFolder(std::u16string_view folder) const override;
+  bool canWriteIn(std::u16string_view folder) const override;
   RenameStatus rename(std::u16string_view from, std::u16string_view to) override;
   void releaseHeldFolder() override { forgetFolder(); }
   bool createFolder(std::u16string_view path) override;

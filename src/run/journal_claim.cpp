@@ -22,6 +22,9 @@ constexpr std::u16string_view kNothingRenamed = u"), so nothing is renamed.";
 constexpr std::u16string_view kNothingUndone = u"), so nothing is undone.";
 constexpr std::u16string_view kRunStops =
     u"), so the run stops here. What was renamed so far can be undone.";
+constexpr std::u16string_view kNotWritten =
+    u"). The renames of this run are kept in the file beside it and become the journal when "
+    u"the program next starts, renames or undoes.";
 
 void tellUnwritable(RunContext& context, std::u16string_view consequence) {
   context.messages.information(context.language.text(config::text::Information),
@@ -35,8 +38,8 @@ JournalClaim::JournalClaim(RunContext& context, Use use)
     : m_context(context), m_status(waitForFolder()) {
   UndoJournal& journal = context.journal;
   if (m_status == Status::Owned) {
-    journal.recoverPending();
-    if (use == Use::Rename && !journal.readyToRecord()) m_status = Status::Unwritable;
+    const bool ready = use == Use::Rename ? journal.readyToRecord() : journal.recoverLeftovers();
+    if (!ready) m_status = Status::Unwritable;
   }
   if (m_status == Status::Unwritable) {
     tellUnwritable(context, use == Use::Rename ? kNothingRenamed : kNothingUndone);
@@ -48,32 +51,45 @@ JournalClaim::~JournalClaim() {
 }
 
 // The first attempt does not wait, so that the user learns at once why
-// nothing happens yet.
+// nothing happens yet. The wait runs in the progress window, whose Cancel
+// (or Ctrl+C on the command line) gives up.
 JournalClaim::Status JournalClaim::waitForFolder() {
   RunContext& c = m_context;
-  bool told = false;
-  std::chrono::milliseconds wait{0};
-  for (;;) {
-    switch (c.journal.beginUse(wait)) {
-      case LockStatus::Locked:
-        m_using = true;
-        return Status::Owned;
-      case LockStatus::Failed:
-        return Status::Unwritable;
-      case LockStatus::Busy:
-        break;
+  std::optional<Status> status = tryFolder(std::chrono::milliseconds(0));
+  if (status) return *status;
+  c.host.setStatus(kStatusPanel, kWaiting);
+  c.progress.runModal([this, &status, &c] {
+    c.progress.showWaiting(kWaiting);
+    while (!status) {
+      c.pump.processPendingEvents();
+      status = c.state.stopRequested ? Status::Cancelled : tryFolder(kAttempt);
     }
-    if (!told) c.host.setStatus(kStatusPanel, kWaiting);
-    told = true;
-    wait = kAttempt;
-    c.pump.processPendingEvents();
-    if (c.state.stopRequested) return Status::Cancelled;
+    c.progress.showWaiting({});
+  });
+  c.host.setStatus(kStatusPanel, {});  // the wait is over, however it ended
+  return *status;
+}
+
+std::optional<JournalClaim::Status> JournalClaim::tryFolder(std::chrono::milliseconds wait) {
+  switch (m_context.journal.beginUse(wait)) {
+    case LockStatus::Locked:
+      m_using = true;
+      return Status::Owned;
+    case LockStatus::Failed:
+      return Status::Unwritable;
+    case LockStatus::Busy:
+      break;
   }
+  return std::nullopt;
 }
 
 void stopForUnwritableJournal(RunContext& context) {
   tellUnwritable(context, kRunStops);
   context.state.stopRequested = true;
+}
+
+void tellJournalNotWritten(RunContext& context) {
+  tellUnwritable(context, kNotWritten);
 }
 
 }  // namespace tessaline::run

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "run/run_context.h"
 
 namespace tessaline::run {
@@ -8,10 +11,10 @@ namespace tessaline::run {
 // as long as the claim lasts; the journal keeps the folder after that while
 // pairs wait for its write (the journal timer), and lets it go then.
 //
-// While another program holds the folder the claim waits: the status bar
-// (stderr on the command line) says so once, pending window messages run
-// between attempts, and the progress window's Cancel or Ctrl+C
-// (RunState::stopRequested) gives up. Once the folder is this program's, a
+// While another program holds the folder the claim waits in the progress
+// window: it and the status bar (stderr on the command line) say so,
+// pending window messages run between attempts, and the progress window's
+// Cancel or Ctrl+C (RunState::stopRequested) gives up. Once the folder is this program's, a
 // pending file left by a program that ended early becomes the journal.
 class JournalClaim {
  public:
@@ -34,6 +37,7 @@ class JournalClaim {
 
  private:
   Status waitForFolder();
+  std::optional<Status> tryFolder(std::chrono::milliseconds wait);
 
   RunContext& m_context;
   bool m_using = false;  // the journal counts this claim as a use
@@ -44,5 +48,10 @@ class JournalClaim {
 // written): tells the user where, once, and stops the run before its next
 // item. The renames made so far stay recorded for the undo.
 void stopForUnwritableJournal(RunContext& context);
+
+// The pending pairs of a run could not become the journal as the run ended:
+// tells the user where, and that they wait in the pending file, which the
+// next start, run or undo takes into the journal.
+void tellJournalNotWritten(RunContext& context);
 
 }  // namespace tessaline::run

@@ -15,8 +15,11 @@ namespace {
 
 namespace text = config::text;
 
-constexpr int kJournalDelayMs = 3000;
 constexpr std::size_t kProgressAbove = 5;
+
+// The program's own texts; the language tables have none for these.
+constexpr std::u16string_view kRunCancelled = u" The run was cancelled.";
+constexpr std::u16string_view kRunStopped = u" The run was stopped.";
 
 void runPreview(RunContext& context, RunWalker& walker) {
   RunState& state = context.state;
@@ -50,49 +53,54 @@ void walkInProgressWindow(RunContext& context, RunWalker& walker) {
   });
 }
 
-void finishRun(RunContext& context, const engine::RenameJob& job, const RunWalker& walker) {
+// The journal is written as the run ends, while the run still holds the data
+// folder: another program sharing the folder never finds this run's pairs
+// waiting, and a second run never adds its pairs to this one's.
+void finishRun(RunContext& context, const RunWalker& walker) {
+  RunState& state = context.state;
+  state.lastEnd = walker.stoppedByError() ? RunEnd::Stopped
+                  : state.stopRequested   ? RunEnd::Cancelled
+                                          : RunEnd::Completed;
   if (walker.recordedPairs() == 0) {
-    // Pairs of a run just before, whose journal write came due during this
-    // run, still need writing.
-    if (context.journal.pendingCount() > 0) context.host.scheduleJournalWrite(kJournalDelayMs);
     context.host.showEditor();
     context.messages.information(context.language.text(text::Information),
                                  context.language.text(text::NothingChanged));
     return;
   }
+  if (!context.journal.writeJournal()) {
+    tellJournalNotWritten(context);
+    state.lastEnd = RunEnd::Stopped;
+  }
   if (context.settings.options1) {
-    writeJournal(context, job.editMode);
     context.host.closeProgram();
   } else {
-    context.host.scheduleJournalWrite(kJournalDelayMs);
-    context.state.runFinished = true;
+    state.runFinished = true;
     context.host.closeEditor();
   }
   if (context.settings.endsound) context.shell.playSound(context.endSoundPath);
 }
 
 void runReal(RunContext& context, const engine::RenameJob& job, RunWalker& walker) {
-  // The journal is this program's from here until its pairs are written.
+  // The journal is this program's from here until the run's pairs are written.
   const JournalClaim claim(context, JournalClaim::Use::Rename);
-  if (!claim.owned()) return;
+  if (!claim.owned()) {
+    context.state.lastEnd =
+        claim.status() == JournalClaim::Status::Cancelled ? RunEnd::Cancelled : RunEnd::Stopped;
+    return;
+  }
   const platform::HeldFolderRelease held(context.fs);
   if (job.editMode != engine::EditMode::Removpart && job.editMode != engine::EditMode::Changexten) {
     updateNewNamesAfterRun(context.newNames, job, context.settings.listnum);
   }
-  // A journal write that comes due while the run walks would split the run's
-  // pairs between two journals; it waits for the run's end.
-  {
-    const FlagScope active(context.state.runActive);
-    if (usesProgressWindow(context, job)) {
-      walkInProgressWindow(context, walker);
-    } else {
-      context.host.setBusy(true);
-      walker.walk();
-      context.host.setBusy(false);
-    }
+  if (usesProgressWindow(context, job)) {
+    walkInProgressWindow(context, walker);
+  } else {
+    context.host.setBusy(true);
+    walker.walk();
+    context.host.setBusy(false);
   }
   context.pump.processPendingEvents();
-  finishRun(context, job, walker);
+  finishRun(context, walker);
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ void runReal(RunContext& context, const engine::RenameJob& job, RunWalker& walke
 void startRun(RunContext& context, const engine::RenameJob& job) {
   const RunScope scope(context.state);
   if (!scope.started()) return;
-  context.engine.specials().resetCounters(job);
+  context.engine.specials().startRun(job, context.state.previewMode);
   RunWalker walker(context, job);
   if (context.state.previewMode) {
     runPreview(context, walker);
@@ -109,16 +117,17 @@ void startRun(RunContext& context, const engine::RenameJob& job) {
   }
 }
 
-void writeJournal(RunContext& context, engine::EditMode mode) {
-  if (mode == engine::EditMode::Savealls || mode == engine::EditMode::Savesomes) return;
-  if (context.state.runActive) return;  // the run schedules the write at its end
-  context.journal.writeJournal();
-}
-
 std::u16string countsText(const config::LanguageTable& language, std::int64_t renamed,
                           std::int64_t failed) {
   return platform::decimalText(renamed) + u" " + language.text(text::RenamedSuccessfully) +
          platform::decimalText(failed) + u" " + language.text(text::Failed);
+}
+
+std::u16string runEndText(const config::LanguageTable& language, const RunState& state) {
+  std::u16string text = countsText(language, state.renamedCount, state.failedCount);
+  if (state.lastEnd == RunEnd::Cancelled) text += kRunCancelled;
+  if (state.lastEnd == RunEnd::Stopped) text += kRunStopped;
+  return text;
 }
 
 void updateNewNamesAfterRun(config::NewNameList& newNames, const engine::RenameJob& job,

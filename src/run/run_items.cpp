@@ -13,11 +13,15 @@ namespace text = config::text;
 
 using platform::RenameStatus;
 
-// The line-based journal cannot hold such a path, so the run does not rename
-// the item (UndoJournal::recordPending refuses it).
-bool holdsLineBreak(std::u16string_view path) {
-  return path.find_first_of(u"\r\n") != std::u16string_view::npos;
-}
+// The program's own texts; the language tables have none for these cases.
+constexpr std::u16string_view kFolderMoved = u"The folder '";
+constexpr std::u16string_view kMovedTo =
+    u"' was moved by another program while the run renamed in it; it is now '";
+constexpr std::u16string_view kMovedAway =
+    u"' was moved away or deleted by another program while the run renamed in it.";
+constexpr std::u16string_view kMovedStops =
+    u"'.\nThe run stops here. What it renamed so far can be undone from where it is now.";
+constexpr std::u16string_view kMovedAwayStops = u"\nThe run stops here.";
 
 }  // namespace
 
@@ -129,7 +133,11 @@ bool RunWalker::applyReal(std::u16string_view path, int row, std::u16string_view
     }
   }
   if (status != RenameStatus::Renamed) {
-    itemFailed(path, finish->newFileName);
+    if (m_stoppedByError) {
+      itemRejected(path);  // not tried: the user was told why the run stopped
+    } else {
+      itemFailed(path, finish->newFileName);
+    }
     return false;
   }
   itemRenamed(path, row, *finish);
@@ -141,8 +149,13 @@ bool RunWalker::applyReal(std::u16string_view path, int row, std::u16string_view
 // fails. A pair that cannot be recorded is not renamed.
 RenameStatus RunWalker::renameRecorded(std::u16string_view path, std::u16string_view newPath) {
   UndoJournal& journal = m_context.journal;
+  if (m_stoppedByError) return RenameStatus::Failed;
+  if (!m_folderWatch.beforeRename(engine::parentFolderOf(m_style, path))) {
+    stopForMovedFolder();
+    return RenameStatus::Failed;
+  }
   if (!journal.recordPending(newPath, path)) {
-    if (journal.unwritable()) stopForUnwritableJournal(m_context);
+    if (journal.unwritable()) stopForJournal();
     return RenameStatus::Failed;
   }
   const ItemRename outcome = renameItem(m_context.fs, path, newPath);
@@ -155,7 +168,32 @@ RenameStatus RunWalker::renameRecorded(std::u16string_view path, std::u16string_
   if (!outcome.strandedAt.empty() && journal.recordPending(outcome.strandedAt, path)) {
     ++m_recorded;
   }
+  // An item gone from its folder may be gone with the folder.
+  if (outcome.status == RenameStatus::SourceMissing && !m_folderWatch.stillInPlace()) {
+    stopForMovedFolder();
+  }
   return outcome.status;
+}
+
+void RunWalker::stopForJournal() {
+  m_stoppedByError = true;
+  stopForUnwritableJournal(m_context);
+}
+
+// The renames made so far are in the moved folder: their records follow it,
+// so that the undo finds them. The run renames nothing more.
+void RunWalker::stopForMovedFolder() {
+  m_stoppedByError = true;
+  m_context.state.stopRequested = true;
+  const FolderMoveWatch::Move& move = m_folderWatch.move();
+  std::u16string text = std::u16string(kFolderMoved) + move.from;
+  if (move.to.empty()) {
+    text += std::u16string(kMovedAway) + std::u16string(kMovedAwayStops);
+  } else {
+    m_context.journal.relocatePending(move.from, move.to);
+    text += std::u16string(kMovedTo) + move.to + std::u16string(kMovedStops);
+  }
+  m_context.messages.information(m_context.language.text(text::Information), text);
 }
 
 void RunWalker::itemRenamed(std::u16string_view path, int row, const engine::FinishResult& finish) {

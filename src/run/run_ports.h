@@ -33,6 +33,10 @@ class Progress {
   virtual void advance(int steps) = 0;
   // The searching form: the labels covered by "Searching... please wait".
   virtual void showSearching(bool searching) = 0;
+  // A text in the place of the names while the work waits for something
+  // else (another program); empty shows the names again. A host without a
+  // window has nothing to show it in.
+  virtual void showWaiting(std::u16string_view /*text*/) {}
 };
 
 // The rename error notice; it keeps its own "do not show again" state.
@@ -82,9 +86,6 @@ class RunHost {
   virtual void closeEditor() = 0;
   // Closes the main window, which ends the program.
   virtual void closeProgram() = 0;
-  // Starts the one-shot journal timer; when it fires, the host calls
-  // writeJournal(). A host without timers may call it at once.
-  virtual void scheduleJournalWrite(int milliseconds) = 0;
   // A panel of the main window's status bar.
   virtual void setStatus(int panel, std::u16string_view text) = 0;
   // A real run renamed an item (called once per item, after the rename).

@@ -18,7 +18,6 @@ class RunScope {
     m_state.previewMode = false;
     m_state.stopRequested = false;
     m_state.insideProgress = false;
-    m_state.runActive = false;
     m_state.busy = false;
   }
   RunScope(const RunScope&) = delete;

@@ -7,6 +7,13 @@
 
 namespace tessaline::run {
 
+// How the last real run ended.
+enum class RunEnd {
+  Completed,  // every item had its turn
+  Cancelled,  // the user stopped it (Cancel, Ctrl+C)
+  Stopped,    // an error stopped it, and the user was told why
+};
+
 // The state of the rename run shared by the hosts; one object for the whole
 // program, used by one run (or undo, or export) at a time.
 struct RunState {
@@ -21,7 +28,7 @@ struct RunState {
   int failedCount = 0;                 // items that failed in the last run
   std::int64_t renamedFilesTotal = 0;  // kept between starts ("Totalfiles")
   bool insideProgress = false;         // the walk runs in the progress window
-  bool runActive = false;              // a rename run is walking; journal writes wait
+  RunEnd lastEnd = RunEnd::Completed;  // how the last real run ended
   // A run, preview, undo or export is under way (see RunScope); the hosts
   // check it before they set previewMode for another.
   bool busy = false;

@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "run/data_folder_guard.h"
 #include "run/folder_batch.h"
+#include "run/folder_move_watch.h"
 #include "run/listed_order.h"
 #include "run/path_list.h"
 #include "run/preview_names.h"
@@ -30,6 +31,9 @@ class RunWalker {
 
   // Undo pairs this run recorded.
   std::int64_t recordedPairs() const { return m_recorded; }
+  // The run stopped early because of an error it told the user about: its
+  // journal could not record, or its folder was moved away.
+  bool stoppedByError() const { return m_stoppedByError; }
 
  private:
   // Walks (run_walks.cpp).
@@ -77,6 +81,8 @@ class RunWalker {
   void itemUnchanged(std::u16string_view path);
   void itemRejected(std::u16string_view path);
   bool listsItemsAgain() const;
+  void stopForJournal();
+  void stopForMovedFolder();
 
   RunContext& m_context;
   const engine::RenameJob& m_job;
@@ -90,6 +96,8 @@ class RunWalker {
   bool m_notesRenames = false;                 // the item in hand holds later listed items
   ListedOutcomes* m_listedOutcomes = nullptr;  // keeps what the host is told, for later
   std::vector<std::u16string> m_unreadable;    // folders too deep for the system to read
+  FolderMoveWatch m_folderWatch{m_context.fs};
+  bool m_stoppedByError = false;
 };
 
 }  // namespace tessaline::run

@@ -60,7 +60,7 @@ RunWalker::RunWalker(RunContext& context, const engine::RenameJob& job)
       m_job(job),
       m_style(context.fs.style()),
       m_typeList(u"," + engine::asciiLower(job.typeFilterList) + u","),
-      m_dataGuard(m_style, context.dataFolder),
+      m_dataGuard(context.fs, context.dataFolder),
       m_renamedFolders(m_style) {}
 
 void RunWalker::walk() {
@@ -68,6 +68,10 @@ void RunWalker::walk() {
     folderWalk(m_job.targetFolder);
   } else {
     listWalk();
+  }
+  // A move after the last look still leaves the journal naming old places.
+  if (!m_context.state.previewMode && !m_stoppedByError && !m_folderWatch.stillInPlace()) {
+    stopForMovedFolder();
   }
   tellUnreadableFolders();
 }
@@ -110,9 +114,8 @@ bool RunWalker::typeFilterApplies() const {
 // Whole entries of the comma list only; a file without an extension passes
 // when the list holds an empty entry.
 bool RunWalker::typeListed(std::u16string_view fileName) const {
-  const std::size_t dot = fileName.rfind(u'.');
-  const std::u16string_view ext =
-      dot == std::u16string_view::npos ? std::u16string_view() : fileName.substr(dot + 1);
+  std::u16string_view ext = engine::extensionOf(m_style, fileName);
+  if (!ext.empty()) ext.remove_prefix(1);
   return m_typeList.find(u"," + engine::asciiLower(ext) + u",") != std::u16string::npos;
 }
 

@@ -13,10 +13,12 @@ struct UndoOutcome {
 };
 
 // The Undo command: renames the journal's pairs back, the last rename first.
-// Pairs still waiting for the journal timer are written to the journal
-// first. Pairs that cannot be undone stay in the journal; only a complete
-// undo deletes it. ask = false skips the Yes/No question. The journal is
-// claimed first: the undo waits while another program uses the data folder.
+// The question names how many items it restores, and where. Each pair
+// restored is recorded as it is made, so that an undo killed half-way is
+// finished by the next one. Pairs that cannot be undone stay in the journal;
+// only a complete undo deletes it. ask = false skips the Yes/No question. The
+// journal is claimed first: the undo waits while another program uses the
+// data folder.
 UndoOutcome undoLastRun(RunContext& context, bool ask);
 
 }  // namespace tessaline::run

@@ -1,69 +1,57 @@
 #include "run/undo_journal.h"
 
-#include <cstring>
+#include <unordered_map>
 
 #include "config/text_file.h"
-#include "platform/utf.h"
 
 namespace tessaline::run {
 namespace {
 
 constexpr std::u16string_view kJournalName = u"rollback.rbk";
 constexpr std::u16string_view kPendingName = u"rollback.pending";
+constexpr std::u16string_view kProgressName = u"rollback.undone";
 constexpr std::u16string_view kLockName = u"rollback.lock";
-constexpr std::string_view kLineEnd = "\r\n";
 
-bool holdsLineBreak(std::string_view bytes) {
-  return std::memchr(bytes.data(), '\r', bytes.size()) != nullptr ||
-         std::memchr(bytes.data(), '\n', bytes.size()) != nullptr;
+std::u16string pairKey(const std::u16string& first, const std::u16string& second) {
+  return first + u'\n' + second;
 }
 
-// Leaves out the pairs with an empty path, which no undo can rename and which
-// would otherwise stay in the journal for good, and a last line without its
-// partner.
-void keepWholePairs(std::vector<std::u16string>& lines) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
-    if (lines[i].empty() || lines[i + 1].empty()) continue;
-    if (kept != i) {
-      lines[kept] = std::move(lines[i]);
-      lines[kept + 1] = std::move(lines[i + 1]);
-    }
-    kept += 2;
+// Takes the pairs of done out of lines, each as often as done holds it. The
+// undo restores the last pairs first, so a pair that stands twice is taken
+// from the end.
+void removePairs(std::vector<std::u16string>& lines, const std::vector<std::u16string>& done) {
+  std::unordered_map<std::u16string, int> left;
+  for (std::size_t i = 0; i + 1 < done.size(); i += 2)
+    ++left[pairKey(done[i], done[i + 1])];
+  std::vector<bool> drop(lines.size() / 2, false);
+  for (std::size_t k = lines.size() / 2; k-- > 0;) {
+    const auto found = left.find(pairKey(lines[2 * k], lines[2 * k + 1]));
+    if (found == left.end() || found->second == 0) continue;
+    --found->second;
+    drop[k] = true;
   }
-  lines.resize(kept);
+  std::vector<std::u16string> kept;
+  for (std::size_t k = 0; k < drop.size(); ++k) {
+    if (drop[k]) continue;
+    kept.push_back(std::move(lines[2 * k]));
+    kept.push_back(std::move(lines[2 * k + 1]));
+  }
+  lines = std::move(kept);
 }
 
-// The lines of a pending file left by a program that ended early, as far as
-// they form whole pairs: a line without its line end, and a record without
-// its second line, were cut short. Its records are written before their
-// renames, so the last one may also announce a rename that never happened:
-// its new path is missing and its old path exists. That record is left out.
-std::vector<std::u16string> leftPairLines(const platform::FileSystem& fs, std::string_view bytes) {
-  std::vector<std::u16string> lines;
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') {
-      ++i;
-      continue;
-    }
-    lines.push_back(platform::fromUtf8(bytes.substr(begin, i - begin)));
-    i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-    begin = i;
-  }
-  if (lines.size() % 2 != 0) lines.pop_back();
-  if (!lines.empty() && !fs.exists(lines[lines.size() - 2]) && fs.exists(lines.back())) {
-    lines.resize(lines.size() - 2);
-  }
-  keepWholePairs(lines);
-  return lines;
+// True when path is folder or lies inside it.
+bool underFolder(std::u16string_view path, std::u16string_view folder, char16_t separator) {
+  return path.starts_with(folder) &&
+         (path.size() == folder.size() || path[folder.size()] == separator);
 }
 
 }  // namespace
 
 UndoJournal::UndoJournal(platform::FileSystem& fs, std::u16string undosFolder)
-    : m_fs(fs), m_undosFolder(std::move(undosFolder)) {}
+    : m_fs(fs),
+      m_undosFolder(std::move(undosFolder)),
+      m_pending(fs, m_undosFolder + std::u16string(kPendingName)),
+      m_undone(fs, m_undosFolder + std::u16string(kProgressName)) {}
 
 UndoJournal::~UndoJournal() = default;
 
@@ -72,7 +60,11 @@ std::u16string UndoJournal::journalPath() const {
 }
 
 std::u16string UndoJournal::pendingPath() const {
-  return m_undosFolder + std::u16string(kPendingName);
+  return m_pending.path();
+}
+
+std::u16string UndoJournal::progressPath() const {
+  return m_undone.path();
 }
 
 std::u16string UndoJournal::lockPath() const {
@@ -98,26 +90,19 @@ platform::LockStatus UndoJournal::beginUse(std::chrono::milliseconds wait) {
   return status;
 }
 
+// The last use gives the folder up. Pairs a use recorded and did not write
+// (it ended early) are written now; an empty pending file goes.
 void UndoJournal::endUse() {
   if (m_users > 0) --m_users;
-  releaseWhenIdle();
+  if (m_users > 0) return;
+  if (m_pending.count() > 0) writeJournal();
+  m_pending.close(true);
+  if (m_undone.isOpen()) m_undone.close(false);
+  if (m_lock) m_lock->unlock();
 }
 
 bool UndoJournal::ownsFolder() const {
   return !m_lock || m_lock->isLocked();
-}
-
-// With no run or undo using the journal and no pair waiting for the journal
-// write, another program may have the folder: an empty pending file opened
-// for a run that kept no record goes, and so does the lock.
-void UndoJournal::releaseWhenIdle() {
-  if (m_users > 0 || m_pendingCount > 0) return;
-  if (m_pending) {
-    m_pending.reset();
-    m_canDrop = false;
-    m_fs.removeFile(pendingPath());
-  }
-  if (m_lock) m_lock->unlock();
 }
 
 bool UndoJournal::refuse(const std::u16string& path) {
@@ -125,102 +110,123 @@ bool UndoJournal::refuse(const std::u16string& path) {
   return false;
 }
 
-bool UndoJournal::readyToRecord() {
-  if (!ownsFolder()) return refuse(lockPath());
-  return m_pending || openPending() || refuse(pendingPath());
+// A folder in the journal's place would refuse the journal's write at the
+// run's end, when every rename has been made.
+bool UndoJournal::journalReplaceable() const {
+  return !m_fs.folderExists(journalPath());
 }
 
-// Opens the pending file at the first record. What a program that ended
-// early left in it is kept as far as it holds whole pairs, and counts as
-// pending, so that it reaches the journal with the new pairs.
-bool UndoJournal::openPending() {
-  const std::u16string pending = pendingPath();
-  const std::optional<std::string> left = m_fs.readFile(pending);
-  if (left && !left->empty()) {
-    const std::vector<std::u16string> lines = leftPairLines(m_fs, *left);
-    if (!m_fs.writeFile(pending, config::encodeTextLines(lines))) return false;
-    // After a failed journal write the pairs are this program's own, already
-    // counted; a program that ended early left the others.
-    m_pendingCount = static_cast<std::int64_t>(lines.size() / 2);
-  }
-  m_pending = m_fs.openAppend(pending);
-  return m_pending != nullptr;
+bool UndoJournal::readyToRecord() {
+  if (!ownsFolder()) return refuse(lockPath());
+  if (!journalReplaceable()) return refuse(journalPath());
+  if (m_pending.isOpen()) return true;
+  if (!recoverLeftovers()) return false;
+  return m_pending.open({}) || refuse(pendingPath());
 }
 
 bool UndoJournal::recordPending(std::u16string_view newPath, std::u16string_view oldPath) {
-  m_canDrop = false;
   m_unwritablePath.clear();
-  std::string& record = m_record;  // kept between records: no allocation per rename
-  record.clear();
-  platform::appendUtf8(record, newPath);
-  const std::size_t newPathEnd = record.size();
-  record += kLineEnd;
-  const std::size_t oldPathStart = record.size();
-  platform::appendUtf8(record, oldPath);
-  // A line break in a path would split the record into other lines. Only a
-  // CR or LF of a path encodes to those bytes, so the encoded paths tell.
-  const std::string_view bytes(record);
-  if (holdsLineBreak(bytes.substr(0, newPathEnd)) || holdsLineBreak(bytes.substr(oldPathStart))) {
-    return false;
-  }
-  if (!ownsFolder()) return refuse(lockPath());
-  if (!m_pending && !openPending()) return refuse(pendingPath());
-  record += kLineEnd;
-  m_lastRecordStart = m_pending->size();
-  if (!m_pending->append(record)) {
-    m_pending->truncate(m_lastRecordStart);
-    return refuse(pendingPath());
-  }
-  ++m_pendingCount;
-  m_canDrop = true;
-  return true;
+  if (!m_pending.isOpen() && !readyToRecord()) return false;
+  if (m_pending.record(newPath, oldPath)) return true;
+  return m_pending.failed() ? refuse(pendingPath()) : false;
 }
 
 void UndoJournal::dropLastPending() {
-  if (!m_pending || !m_canDrop) return;
-  m_canDrop = false;
-  --m_pendingCount;
-  if (m_lastRecordStart == 0) {
-    // Nothing else was recorded: no pending file is left behind.
-    m_pending.reset();
-    m_fs.removeFile(pendingPath());
-    return;
-  }
-  m_pending->truncate(m_lastRecordStart);
+  m_pending.dropLast();
 }
 
 // The pending file, which holds the pairs in the journal's own format,
 // takes the journal's place.
 bool UndoJournal::writeJournal() {
-  if (m_pendingCount == 0) {
-    releaseWhenIdle();
+  if (m_pending.count() == 0) {
+    if (m_pending.isOpen()) m_pending.close(true);
     return true;
   }
-  m_pending.reset();
-  m_canDrop = false;
+  m_pending.close(false);
   const std::u16string journal = journalPath();
-  const bool hadJournal = m_fs.exists(journal);
+  const bool hadJournal = m_fs.fileExists(journal);
   if (hadJournal) m_fs.setReadOnly(journal, false);
   if (!m_fs.replaceOwnFile(pendingPath(), journal)) {
     if (hadJournal) m_fs.setReadOnly(journal, true);
-    return false;
+    return refuse(journal);
   }
   m_fs.setReadOnly(journal, true);
-  m_pendingCount = 0;
-  releaseWhenIdle();
   return true;
 }
 
-void UndoJournal::recoverPending() {
-  // This program's own records are no leftover.
-  if (m_pending || m_pendingCount > 0 || !ownsFolder()) return;
+bool UndoJournal::recoverLeftovers() {
+  if (!ownsFolder()) return true;
+  return recoverUndoProgress() && recoverPending();
+}
+
+void UndoJournal::recoverWhenFree() {
+  if (m_users > 0) return;
+  if (!m_fs.exists(pendingPath()) && !m_fs.exists(progressPath())) return;
+  if (beginUse(std::chrono::milliseconds(0)) != platform::LockStatus::Locked) return;
+  recoverLeftovers();
+  endUse();
+}
+
+// A pending file without a pair leaves the journal of the run before.
+bool UndoJournal::recoverPending() {
+  if (m_pending.isOpen()) return true;  // this program's own records
   const std::u16string pending = pendingPath();
   const std::optional<std::string> bytes = m_fs.readFile(pending);
-  if (!bytes) return;
-  const std::vector<std::u16string> lines = leftPairLines(m_fs, *bytes);
-  // Without a pair the journal of the run before stays.
-  if (!lines.empty() && !rewrite(lines)) return;  // the pending file waits for the next start
+  if (!bytes) return true;
+  const std::vector<std::u16string> lines = leftPairs(m_fs, *bytes, true);
+  if (!lines.empty() && !rewrite(lines)) return refuse(journalPath());
   m_fs.removeFile(pending);
+  return true;
+}
+
+// The journal is rewritten before the progress goes: a program killed in
+// between leaves progress whose pairs are gone from the journal already,
+// which taking them out again does not change.
+bool UndoJournal::recoverUndoProgress() {
+  if (m_undone.isOpen()) return true;  // this program's own undo
+  const std::u16string progress = progressPath();
+  const std::optional<std::string> bytes = m_fs.readFile(progress);
+  if (!bytes) return true;
+  const std::vector<std::u16string> done = leftPairs(m_fs, *bytes, false);
+  std::optional<std::vector<std::u16string>> lines = readLines();
+  if (lines && !done.empty()) {
+    removePairs(*lines, done);
+    if (!rewrite(*lines)) return refuse(journalPath());
+  }
+  m_fs.removeFile(progress);
+  return true;
+}
+
+bool UndoJournal::beginUndo() {
+  if (!ownsFolder()) return refuse(lockPath());
+  if (!recoverUndoProgress()) return false;
+  return m_undone.open({}) || refuse(progressPath());
+}
+
+bool UndoJournal::recordUndone(std::u16string_view renamedPath, std::u16string_view oldPath) {
+  if (m_undone.record(renamedPath, oldPath)) return true;
+  return m_undone.failed() ? refuse(progressPath()) : false;
+}
+
+void UndoJournal::dropLastUndone() {
+  m_undone.dropLast();
+}
+
+void UndoJournal::endUndo(bool journalUpdated) {
+  m_undone.close(journalUpdated);
+}
+
+bool UndoJournal::relocatePending(std::u16string_view from, std::u16string_view to) {
+  if (!m_pending.isOpen()) return true;
+  m_pending.close(false);
+  std::vector<std::u16string> lines =
+      config::readTextLines(m_fs, pendingPath()).value_or(std::vector<std::u16string>{});
+  const char16_t separator = platform::separatorOf(m_fs.style());
+  for (std::u16string& line : lines) {
+    if (underFolder(line, from, separator)) line.replace(0, from.size(), to);
+  }
+  keepWholePairs(lines);
+  return m_pending.open(lines) || refuse(pendingPath());
 }
 
 std::optional<std::vector<std::u16string>> UndoJournal::readLines() const {
@@ -232,7 +238,7 @@ std::optional<std::vector<std::u16string>> UndoJournal::readLines() const {
 bool UndoJournal::rewrite(const std::vector<std::u16string>& lines) {
   if (lines.empty()) return remove();
   const std::u16string journal = journalPath();
-  if (m_fs.exists(journal)) m_fs.setReadOnly(journal, false);
+  if (m_fs.fileExists(journal)) m_fs.setReadOnly(journal, false);
   const bool written = m_fs.writeFile(journal, config::encodeTextLines(lines));
   m_fs.setReadOnly(journal, true);
   return written;

@@ -10,6 +10,7 @@
 
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "run/record_file.h"
 
 namespace tessaline::run {
 
@@ -18,41 +19,45 @@ namespace tessaline::run {
 // UTF-8, read-only once written. It holds the last run only.
 //
 // A real run records each rename in a pending file beside the journal as the
-// rename happens, so a program that is killed, or that ends before the
-// journal timer fires, loses none of them: the next run or undo turns the
-// pending file into the journal.
+// rename happens, and the pending file becomes the journal when the run
+// ends. An undo records each pair it restores in a progress file the same
+// way. A program that is killed therefore loses nothing: the next start, run
+// or undo turns a pending file left behind into the journal, and takes the
+// pairs a killed undo restored out of it.
 //
 // Programs that share a data folder take turns with its journal: with a lock
 // given, records, recovery and journal writes happen only while this program
-// holds it. It is taken by beginUse() (a run or an undo starting) and kept
-// while a use lasts or pairs wait for the journal write, however long that
-// takes; it is given up as soon as neither is the case.
+// holds it. It is taken by beginUse() (a run, an undo or a single rename
+// starting) and given up by the matching endUse().
 class UndoJournal {
  public:
   // undosFolder is DataDir + "Undos/" (ending with the separator).
   UndoJournal(platform::FileSystem& fs, std::u16string undosFolder);
   ~UndoJournal();
 
-  std::u16string journalPath() const;  // .../Undos/rollback.rbk
-  std::u16string pendingPath() const;  // .../Undos/rollback.pending
-  std::u16string lockPath() const;     // .../Undos/rollback.lock
+  std::u16string journalPath() const;   // .../Undos/rollback.rbk
+  std::u16string pendingPath() const;   // .../Undos/rollback.pending
+  std::u16string progressPath() const;  // .../Undos/rollback.undone
+  std::u16string lockPath() const;      // .../Undos/rollback.lock
   bool exists() const;
 
   // The lock of the Undos folder (PosixFolderLock on lockPath(), or a fake).
   // Without one the journal works as if it always held it.
   void useLock(std::unique_ptr<platform::FolderLock> lock);
   // A run or an undo starts: takes the lock, trying for up to wait. Each
-  // Locked is matched by one endUse().
+  // Locked is matched by one endUse(), which gives the lock up again.
   platform::LockStatus beginUse(std::chrono::milliseconds wait);
   void endUse();
   bool ownsFolder() const;
 
   // Opens the pending file now, so that a run learns before its first rename
-  // whether it can record; false (and unwritable()) when it cannot.
+  // whether it can record and its journal can be written; false (and
+  // unwritable()) when not.
   bool readyToRecord();
-  // The last record, or the last beginUse() or readyToRecord(), failed for
-  // the journal's own sake: its file could not be opened, written or locked
-  // (a full disk, a folder without rights), not because of the paths.
+  // The last record, journal write, recovery, beginUse() or readyToRecord()
+  // failed for the journal's own sake: its file could not be opened, written
+  // or locked (a full disk, a folder without rights, a folder in the
+  // journal's place), not because of the paths.
   bool unwritable() const { return !m_unwritablePath.empty(); }
   // The file that could not be written.
   const std::u16string& unwritablePath() const { return m_unwritablePath; }
@@ -64,19 +69,41 @@ class UndoJournal {
   // Takes back the last record: the rename it announced failed.
   void dropLastPending();
   // Pairs recorded since the last journal write.
-  std::int64_t pendingCount() const { return m_pendingCount; }
+  std::int64_t pendingCount() const { return m_pending.count(); }
 
   // Makes the pending pairs the journal, replacing the one before, and marks
-  // it read-only. Nothing is written when no pair is pending. Then, unless a
-  // run or an undo still uses it, the lock is given up. False when the
-  // journal could not be written (the pending file and the lock then stay).
+  // it read-only. Nothing is written when no pair is pending. False when the
+  // journal could not be written: the pairs then stay in the pending file on
+  // disk, which the next recovery tries again.
   bool writeJournal();
 
-  // A pending file left by a program that ended before writing the journal
-  // becomes the journal. A last record whose rename never happened (its new
-  // path is missing and its old path exists) is dropped. Only while this
-  // program owns the folder: another program's pending file may be in use.
-  void recoverPending();
+  // Recovers what a program that ended early left: its pending file becomes
+  // the journal, and the pairs a killed undo restored leave it. Only while
+  // this program owns the folder and no run or undo of its own is under way:
+  // another program's files may be in use. False (and unwritable()) when a
+  // file left behind could not be taken into the journal.
+  bool recoverLeftovers();
+  // For a program that waits for nothing: recovers the leftovers when the
+  // folder is free at this moment and this program is not using it, then
+  // lets the folder go again. Cheap when nothing was left behind.
+  void recoverWhenFree();
+
+  // An undo restores the journal's pairs: each pair is recorded (the path it
+  // has now, then the path it gets back) before its rename, and taken back
+  // when the rename fails. false from beginUndo when progress cannot be
+  // recorded.
+  bool beginUndo();
+  bool recordUndone(std::u16string_view renamedPath, std::u16string_view oldPath);
+  void dropLastUndone();
+  // The undo has ended and the journal holds what it did not restore
+  // (journalUpdated), or could not be updated: then the progress stays for
+  // the next recovery.
+  void endUndo(bool journalUpdated);
+
+  // The folder from (without its separator at the end) was moved to to while
+  // a run renamed in it: the pending records of items in it name them at
+  // their new place. False when the pending file could not be rewritten.
+  bool relocatePending(std::u16string_view from, std::u16string_view to);
 
   // The journal's lines; empty when it does not exist or cannot be read.
   // Pairs with an empty path, which no undo can rename, are left out.
@@ -86,20 +113,18 @@ class UndoJournal {
   bool remove();
 
  private:
-  bool openPending();
-  void releaseWhenIdle();
   bool refuse(const std::u16string& path);
+  bool recoverPending();
+  bool recoverUndoProgress();
+  bool journalReplaceable() const;
 
   platform::FileSystem& m_fs;
   std::u16string m_undosFolder;
-  // Declared before m_pending, so that the pending file is closed before the
+  // Declared before the record files, so that they are closed before the
   // lock goes.
   std::unique_ptr<platform::FolderLock> m_lock;
-  std::unique_ptr<platform::AppendFile> m_pending;
-  std::int64_t m_pendingCount = 0;
-  std::uint64_t m_lastRecordStart = 0;
-  std::string m_record;
-  bool m_canDrop = false;           // the last record may still be taken back
+  RecordFile m_pending;
+  RecordFile m_undone;
   int m_users = 0;                  // runs and undos that hold the lock
   std::u16string m_unwritablePath;  // the file of the last failure of our own
 };

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
 #include "platform/memory_file_system.h"
+#include "platform/memory_folder_lock.h"
 #include "support/fake_ports.h"
 #include "support/test_text.h"
 
@@ -105,6 +109,42 @@ TEST(RenameSingleItem, RefusesAndTellsWhy) {
     EXPECT_FALSE(w.world.journal.exists());
     EXPECT_TRUE(w.fs.exists(u"/p/photo.jpeg"));
   }
+}
+
+// While another program renames or undoes with the same data folder, the
+// window does not wait for it: it says so at once and renames nothing.
+TEST(RenameSingleItem, SaysAtOnceWhenAnotherRunHoldsTheDataFolder) {
+  RenameWorld w;
+  auto lock = std::make_unique<platform::MemoryFolderLock>();
+  const std::unique_ptr<platform::MemoryFolderLock> other = lock->rival();
+  w.world.journal.useLock(std::move(lock));
+  ASSERT_EQ(other->lock(std::chrono::milliseconds(0)), platform::LockStatus::Locked);
+  const SingleRenameResult result = w.rename({u"/p/", u"photo.jpeg", u"Beach", u".jpeg"});
+  EXPECT_FALSE(result.renamed);
+  ASSERT_EQ(w.world.messages.texts().size(), 1u);
+  EXPECT_TRUE(w.world.messages.texts()[0].starts_with(u"Another run or undo with the same data "))
+      << testing::utf8(w.world.messages.texts()[0]);
+  EXPECT_TRUE(w.fs.exists(u"/p/photo.jpeg"));
+
+  other->unlock();
+  EXPECT_TRUE(w.rename({u"/p/", u"photo.jpeg", u"Beach", u".jpeg"}).renamed);
+  EXPECT_EQ(other->lock(std::chrono::milliseconds(0)), platform::LockStatus::Locked);
+}
+
+// The program's own files are never renamed, however the list names them.
+TEST(RenameSingleItem, LeavesTheDataFolderAlone) {
+  RenameWorld w;
+  w.fs.addFile(u"/data/Settings.ini");
+  for (const SingleRenameRequest& request :
+       {SingleRenameRequest{u"/data/", u"Settings.ini", u"Other", u".ini", u"/data/"},
+        SingleRenameRequest{u"/", u"data", u"mine", u"", u"/data/"},
+        SingleRenameRequest{u"", u"/data/Undos", u"U", u"", u"/data/"}}) {
+    SCOPED_TRACE(testing::utf8(request.rowCaption));
+    EXPECT_FALSE(w.rename(request).renamed);
+  }
+  EXPECT_TRUE(w.fs.exists(u"/data/Settings.ini"));
+  EXPECT_TRUE(w.fs.folderExists(u"/data/Undos"));
+  EXPECT_FALSE(w.world.journal.exists());
 }
 
 TEST(NewFolderName, NumbersTheNameWhileItIsTaken) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -66,6 +68,15 @@ class CliJournalTest : public ::testing::Test {
       if (count >= most) break;
     }
     return count;
+  }
+
+  // Waits (30 s at most) until count names in folder begin with prefix.
+  void waitForNames(const std::string& folder, const std::string& prefix, int count) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (countNames(folder, prefix, count) < count &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   // The journal's lines, without their CR LF.
@@ -200,6 +211,87 @@ TEST_F(CliJournalTest, AJournalThatCannotBeWrittenIsToldOnceWithItsPath) {
   EXPECT_EQ(countNames("work", "g"), 0);
 }
 
+// kill -9 in the middle of a run: the renames it made can be undone, since
+// every one was recorded as it happened.
+TEST_F(CliJournalTest, AKilledRunCanBeUndone) {
+  constexpr int kFiles = 10000;
+  makeFiles("work", kFiles);
+  {
+    BackgroundCli run(rename("work"), BackgroundCli::Output::Discarded);
+    waitForNames("work", "g", 500);
+    run.signal(SIGKILL);
+    run.finish();
+  }
+  const int renamed = countNames("work", "g");
+  if (renamed == kFiles) GTEST_SKIP() << "the run ended before the kill reached it";
+  EXPECT_FALSE(dir.exists("data/Undos/rollback.rbk"));  // the run never ended
+  const CliRun undone = runCli({"--undo", "--data-dir", dir / "data"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(lastLine(undone.err), "UNDO COMPLETED! Previous filenames have been restored.");
+  EXPECT_EQ(countNames("work", "f"), kFiles);
+  EXPECT_FALSE(dir.exists("data/Undos/rollback.pending"));
+}
+
+// kill -9 in the middle of an undo: the next undo restores what is left,
+// counts only that, and leaves no journal behind.
+TEST_F(CliJournalTest, AKilledUndoIsFinishedByTheNextOne) {
+  constexpr int kFiles = 10000;
+  makeFiles("work", kFiles);
+  ASSERT_EQ(runCli(rename("work")).status, 0);
+  {
+    BackgroundCli undo({"--undo", "--data-dir", dir / "data"}, BackgroundCli::Output::Discarded);
+    waitForNames("work", "f", 1000);
+    undo.signal(SIGKILL);
+    undo.finish();
+  }
+  const int left = countNames("work", "g");
+  if (left == 0) GTEST_SKIP() << "the undo ended before the kill reached it";
+  const CliRun undone = runCli({"--undo", "--data-dir", dir / "data"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(lastLine(undone.err), "UNDO COMPLETED! Previous filenames have been restored.");
+  EXPECT_EQ(countNames("work", "f"), kFiles);
+  for (const char* file : {"rollback.rbk", "rollback.pending", "rollback.undone"})
+    EXPECT_FALSE(dir.exists(std::string("data/Undos/") + file)) << file;
+  EXPECT_EQ(runCli({"--undo", "--data-dir", dir / "data"}).status, 1);  // nothing left
+}
+
+// A folder in the journal's place: the run renames nothing and says why,
+// naming the journal; the folder keeps its rights, and the data folder is
+// free again at once.
+TEST_F(CliJournalTest, AFolderInTheJournalsPlaceStopsTheRunBeforeItStarts) {
+  makeFiles("work", 7);
+  dir.makeFolder("data/Undos/rollback.rbk");
+  struct stat before;
+  ASSERT_EQ(stat((dir / "data/Undos/rollback.rbk").c_str(), &before), 0);
+  const CliRun run = runCli(rename("work"));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(occurrences(run.err, kCannotWrite + dir / "data/Undos/rollback.rbk), so nothing is "
+                                                      "renamed."),
+            1u)
+      << run.err;
+  EXPECT_EQ(countNames("work", "g"), 0);
+  struct stat after;
+  ASSERT_EQ(stat((dir / "data/Undos/rollback.rbk").c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  platform::PosixFolderLock lock(platform::fromUtf8(dir / "data/Undos/rollback.lock"));
+  EXPECT_EQ(lock.lock(std::chrono::milliseconds(0)), platform::LockStatus::Locked);
+}
+
+// The data folder reached through a link is still the program's own: a run
+// over the link with its subfolders renames nothing of it.
+TEST_F(CliJournalTest, TheDataFolderThroughALinkIsLeftAlone) {
+  dir.writeFile("data/Settings.ini");
+  dir.writeFile("data/Undos/rollback.lock");
+  dir.writeFile("data/f_own.txt");
+  ASSERT_EQ(symlink((dir / "data").c_str(), (dir / "link").c_str()), 0);
+  std::vector<std::string> arguments = rename("link");
+  arguments.insert(arguments.end(), {"--set", "IncludeSubfolders=1"});
+  const CliRun run = runCli(arguments);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(dir.exists("data/f_own.txt"));
+  EXPECT_TRUE(dir.exists("data/Undos/rollback.lock"));
+}
+
 TEST_F(CliJournalTest, UndoWithoutAJournalSaysThereIsNothingToUndo) {
   const CliRun run = runCli({"--undo", "--data-dir", dir / "data"});
   EXPECT_EQ(run.status, 1);
@@ -233,8 +325,9 @@ std::uint64_t freeBytes(const std::string& path) {
 }
 
 // The data folder on a nearly full disk: the journal cannot grow past a few
-// dozen records. The run stops before the rename it cannot record, says why,
-// and every rename made can be undone.
+// dozen records. The run stops before the rename it cannot record, says why
+// (naming the journal, not the file it was about to rename), ends with a
+// status that is no success, and every rename made can be undone.
 TEST_F(CliJournalTest, AFullDiskStopsTheRunBeforeTheRenameItCannotRecord) {
   constexpr int kFiles = 200;
   dir.makeFolder("small");
@@ -248,14 +341,16 @@ TEST_F(CliJournalTest, AFullDiskStopsTheRunBeforeTheRenameItCannotRecord) {
   dir.writeFile("small/filler", std::string(room - 12288, 'x'));
 
   const CliRun run = runCli(rename("work", "small"));
-  EXPECT_EQ(run.status, 0) << run.err;  // not killed by SIGBUS
+  EXPECT_EQ(run.status, 1) << run.err;  // neither killed by SIGBUS nor a success
   const int renamed = countNames("work", "g");
   EXPECT_GT(renamed, 0);
   EXPECT_LT(renamed, kFiles);
   EXPECT_EQ(static_cast<int>(linesOf(run.out).size()), renamed);
   EXPECT_EQ(occurrences(run.err, kCannotWrite + dir / "small/Undos/rollback.pending)"), 1u)
       << run.err;
-  EXPECT_EQ(lastLine(run.err), std::to_string(renamed) + " renamed successfully,1 failed.");
+  EXPECT_EQ(run.err.find("Rename failed"), std::string::npos) << run.err;
+  EXPECT_EQ(lastLine(run.err),
+            std::to_string(renamed) + " renamed successfully,1 failed. The run was stopped.");
   EXPECT_FALSE(dir.exists("small/Undos/rollback.pending"));
   EXPECT_EQ(journalLines("small").size(), 2u * static_cast<std::size_t>(renamed));
 

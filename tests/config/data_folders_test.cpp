@@ -66,6 +66,28 @@ TEST_F(DataFoldersTest, AReadOnlyProgramFolderMovesTheDataToTheUserFolder) {
   expectFolders(resolveFolders(m_fs, m_env), kUserData);
 }
 
+// An installed program's folder may hold an "Undos" and still be read-only:
+// what decides is whether the program can write there.
+TEST_F(DataFoldersTest, AReadOnlyProgramFolderWithUndosMovesTheDataToo) {
+  struct Row {
+    const char* name;
+    const char16_t* readOnly;  // the folder marked read-only
+  };
+  const Row rows[] = {{"the program folder", u"/opt/tessaline/"},
+                      {"its Undos", u"/opt/tessaline/Undos/"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MemoryFileSystem fs(PathStyle::Posix);
+    fs.addFile(kExe);
+    fs.addFolder(u"/opt/tessaline/Undos");
+    fs.addFolder(u"/home/ann");
+    fs.markReadOnly(row.readOnly, true);
+    const DataFolders folders = resolveFolders(fs, m_env);
+    EXPECT_EQ(folders.dataDir, kUserData);
+    EXPECT_TRUE(fs.folderExists(std::u16string(kUserData) + u"Undos"));
+  }
+}
+
 TEST_F(DataFoldersTest, WhenNoFolderCanBeMadeBothAreTheProgramFolder) {
   blockProgramFolder();
   m_fs.addFile(u"/home/ann/.local");  // the user folder cannot be made

@@ -62,7 +62,7 @@ TEST(CaseRenameFault, TheRunReportsTheFailureAndKeepsNoPairForIt) {
   EXPECT_EQ(bench.world.state.renamedCount, 1);
   EXPECT_EQ(bench.renamedTo(), Paths{u"C:\\x\\OTHER.jpg"});
   // Only the rename that happened is there to undo.
-  EXPECT_EQ(bench.pendingBytes(), "C:\\x\\OTHER.jpg\r\nC:\\x\\other.jpg\r\n");
+  EXPECT_EQ(bench.journalBytes(), "C:\\x\\OTHER.jpg\r\nC:\\x\\other.jpg\r\n");
 }
 
 // The undo changes the case back the same way, and keeps a pair it could
@@ -76,7 +76,6 @@ TEST(CaseRenameFault, AnUndoWhoseSecondStepFailsKeepsThePair) {
   job.caseKind = engine::CaseKind::AllUpper;
   job.caseWithExtension = false;
   bench.run(job);
-  bench.writeJournal();
   ASSERT_EQ(bench.namesIn(u"C:\\x"), Paths{u"PHOTO.jpg"});
 
   bench.fs.failRenameTo(kOld);

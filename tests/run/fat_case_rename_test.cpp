@@ -53,7 +53,6 @@ TEST(FatCaseRename, ChangesTheCaseOfANameAndBack) {
   EXPECT_EQ(dir.readFile("fat/photo.jpg"), "picture");
 
   run::RunContext context = world.context();
-  writeJournal(context, job.editMode);
   const UndoOutcome undone = undoLastRun(context, false);
   EXPECT_EQ(undone.restored, 1);
   EXPECT_EQ(namesIn(fs, folder), (Names{u"Photo.JPG"}));

@@ -57,15 +57,24 @@ class JournalClaimTest : public ::testing::Test {
   platform::MemoryFolderLock* ownLock;
 };
 
-TEST_F(JournalClaimTest, ARunWaitsForTheFolderAndKeepsItUntilItsJournalIsWritten) {
+// The run writes its journal as it ends and lets the folder go then, so
+// another program never waits for more than a run.
+TEST_F(JournalClaimTest, ARunWaitsForTheFolderAndLetsItGoWithItsJournalWritten) {
   ASSERT_EQ(other->lock(milliseconds(0)), LockStatus::Locked);
   otherEndsAfter(3);
+  bool toldWaiting = false;
+  bench.world.pump.onPump = [this, &toldWaiting, inner = bench.world.pump.onPump] {
+    inner();
+    toldWaiting = toldWaiting || bench.world.host.status[1] == kWaiting;
+    if (bench.world.state.renamedCount == 1) {
+      EXPECT_FALSE(otherCanTakeTheFolder());
+    }
+  };
   bench.run(numberingJob());
   EXPECT_EQ(bench.world.state.renamedCount, 2);
-  EXPECT_EQ(bench.world.host.status.at(1), kWaiting);
-  // The journal timer has not fired yet: the folder is still this program's.
-  EXPECT_FALSE(otherCanTakeTheFolder());
-  bench.writeJournal();
+  EXPECT_TRUE(toldWaiting);
+  EXPECT_EQ(bench.world.progress.modalRuns, 1);   // the wait, with its Cancel
+  EXPECT_EQ(bench.world.host.status.at(1), u"");  // the wait is over
   EXPECT_TRUE(otherCanTakeTheFolder());
   EXPECT_EQ(bench.journalBytes(),
             "C:\\x\\n1.txt\r\nC:\\x\\a.txt\r\nC:\\x\\n2.txt\r\nC:\\x\\b.txt\r\n");
@@ -104,7 +113,8 @@ TEST_F(JournalClaimTest, APendingFileIsRecoveredOnlyUnderTheLock) {
   const std::string left = "C:\\x\\n9.txt\r\nC:\\x\\c.txt\r\n";
   bench.fs.addFileWithContent(bench.world.journal.pendingPath(), left);
   ASSERT_EQ(other->lock(milliseconds(0)), LockStatus::Locked);
-  bench.world.journal.recoverPending();
+  EXPECT_TRUE(bench.world.journal.recoverLeftovers());
+  bench.world.journal.recoverWhenFree();
   EXPECT_EQ(bench.pendingBytes(), left);
   EXPECT_FALSE(bench.world.journal.exists());
 
@@ -116,8 +126,8 @@ TEST_F(JournalClaimTest, APendingFileIsRecoveredOnlyUnderTheLock) {
   EXPECT_TRUE(otherCanTakeTheFolder());
 }
 
-TEST_F(JournalClaimTest, UndoHoldsTheFolderWhileItWritesThePairsOfTheLastRun) {
-  bench.run(numberingJob());  // its journal timer has not fired
+TEST_F(JournalClaimTest, AnUndoRightAfterARunTakesTheFolderAndLetsItGo) {
+  bench.run(numberingJob());
   const UndoOutcome undo = bench.undo();
   EXPECT_EQ(undo.restored, 2);
   EXPECT_FALSE(bench.world.journal.exists());
@@ -147,7 +157,12 @@ TEST_F(JournalClaimTest, AJournalThatCannotBeWrittenStopsTheRunWithOneMessage) {
            if (b.world.state.renamedCount == 2) b.fs.failWrite(pending);
          };
        },
-       pending, 2, 1},
+       pending, 2, 0},
+      {"a folder stands in the journal's place",
+       [](RunBench& b, platform::MemoryFolderLock&) {
+         b.fs.addFolder(u"C:\\data\\Undos\\rollback.rbk");
+       },
+       u"C:\\data\\Undos\\rollback.rbk", 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -158,8 +173,9 @@ TEST_F(JournalClaimTest, AJournalThatCannotBeWrittenStopsTheRunWithOneMessage) {
     for (const char16_t* name : {u"C:\\x\\a", u"C:\\x\\b", u"C:\\x\\c", u"C:\\x\\d"})
       run.fs.addFile(name);
     run.run(numberingJob());
-    run.writeJournal();
     EXPECT_EQ(run.world.state.renamedCount, row.renamed);
+    EXPECT_EQ(run.world.state.lastEnd, RunEnd::Stopped);
+    EXPECT_FALSE(run.world.journal.ownsFolder());  // free for the next program at once
     const std::string why = row.renamed == 0 ? "), so nothing is renamed."
                                              : "), so the run stops here. What was renamed so far "
                                                "can be undone.";

@@ -79,11 +79,10 @@ TEST(ListedOrder, RenamesInListedOrderAndReportsInNameOrder) {
   bench.run(insertJob(false, u"_1"));
   EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/alpha_1.txt", u"/x/bravo_1.txt", u"/x/charlie_1.txt",
                                       u"/x/delta_1.txt", u"/x/echo_1.txt"}));
-  EXPECT_EQ(bench.pendingBytes(),
+  EXPECT_EQ(bench.journalBytes(),
             "/x/delta_1.txt\r\n/x/delta.txt\r\n/x/alpha_1.txt\r\n/x/alpha.txt\r\n"
             "/x/echo_1.txt\r\n/x/echo.txt\r\n/x/charlie_1.txt\r\n/x/charlie.txt\r\n"
             "/x/bravo_1.txt\r\n/x/bravo.txt\r\n");
-  bench.writeJournal(engine::EditMode::Replapart);
   EXPECT_EQ(bench.undo().restored, 5);
   EXPECT_EQ(bench.namesIn(u"/x/").size(), 5u);
   EXPECT_TRUE(bench.fs.fileExists(u"/x/delta.txt"));
@@ -116,7 +115,7 @@ TEST(ListedOrder, KeepsTheNameOrderWhereTheOrderCouldMatter) {
     listed.run(row.job);
     plain.run(row.job);
     EXPECT_EQ(listed.world.host.renamed, plain.world.host.renamed);
-    EXPECT_EQ(listed.pendingBytes(), plain.pendingBytes());
+    EXPECT_EQ(listed.journalBytes(), plain.journalBytes());
     EXPECT_EQ(listed.namesIn(u"/x/"), plain.namesIn(u"/x/"));
   }
 }
@@ -132,7 +131,7 @@ TEST(ListedOrder, ANameTakenDuringTheRunIsNumbered) {
   };
   bench.run(insertJob(true, u" . "));
   EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/ a.txt", u"/x/ b(1).txt"}));
-  EXPECT_EQ(bench.pendingBytes(), "/x/ b(1).txt\r\n/x/b.txt\r\n/x/ a.txt\r\n/x/a.txt\r\n");
+  EXPECT_EQ(bench.journalBytes(), "/x/ b(1).txt\r\n/x/b.txt\r\n/x/ a.txt\r\n/x/a.txt\r\n");
 }
 
 }  // namespace

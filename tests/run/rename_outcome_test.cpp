@@ -74,7 +74,7 @@ TEST(RenameOutcome, AHiddenItemStaysHiddenOnPosix) {
        {u"/x/.profile"},
        insertJob(u"N", u"", u"/x/"),
        {u"/x/.N.profile"}},
-      {"extension case", {u"/x/.profile"}, extensionUpperJob(u"/x/"), {u"/x/.PROFILE"}},
+      {"extension case", {u"/x/.profile.txt"}, extensionUpperJob(u"/x/"), {u"/x/.profile.TXT"}},
       {"numbered as the hidden name",
        {u"/x/.hid.txt", u"/x/.hidN.txt"},
        insertJob(u"", u"N", u"/x/"),
@@ -127,7 +127,6 @@ TEST(RenameOutcome, ANameThatComesOutUnchangedIsLeftAlone) {
     bench.fs.addFile(row.file);
     // An earlier run, whose journal must stay undoable.
     bench.run(testing::replaceJob(u"keep", u"kept", folder));
-    bench.writeJournal();
     const std::string journal = bench.journalBytes();
     ASSERT_FALSE(journal.empty());
     const int renameCalls = bench.fs.renameCalls();
@@ -143,7 +142,6 @@ TEST(RenameOutcome, ANameThatComesOutUnchangedIsLeftAlone) {
     EXPECT_TRUE(bench.world.host.renamed.empty());
     EXPECT_EQ(bench.world.state.renamedCount, 0);
     EXPECT_EQ(bench.world.state.failedCount, 0);
-    bench.writeJournal();
     EXPECT_EQ(bench.journalBytes(), journal);
   }
 }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "run/preview_run_compare.h"
 #include "run/run_bench.h"
+#include "run/scenario_disk.h"
+#include "support/temp_dir.h"
 #include "support/test_text.h"
 
 namespace tessaline::run {
@@ -36,7 +40,7 @@ TEST(RenameRun, CollidingNewNamesAreNumberedInOrder) {
   bench.run(job);
   EXPECT_EQ(bench.renamedTo(),
             (Paths{u"C:\\x\\x.txt", u"C:\\x\\x(2).txt", u"C:\\x\\x(3).txt", u"C:\\x\\x(4).txt"}));
-  EXPECT_EQ(bench.pendingBytes(),
+  EXPECT_EQ(bench.journalBytes(),
             "C:\\x\\x.txt\r\nC:\\x\\a1.txt\r\nC:\\x\\x(2).txt\r\nC:\\x\\a2.txt\r\n"
             "C:\\x\\x(3).txt\r\nC:\\x\\a3.txt\r\nC:\\x\\x(4).txt\r\nC:\\x\\x(1).txt\r\n");
   EXPECT_EQ(bench.world.state.renamedCount, 4);
@@ -108,7 +112,7 @@ TEST(RenameRun, FinishesByTheSettings) {
     bool options1, endsound;
   };
   const Row rows[] = {
-      {"timer", false, true}, {"exit at once", true, true}, {"quiet", false, false}};
+      {"editor closes", false, true}, {"exit at once", true, true}, {"quiet", false, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     RunBench bench;
@@ -120,8 +124,8 @@ TEST(RenameRun, FinishesByTheSettings) {
     EXPECT_EQ(host.programCloses, row.options1 ? 1 : 0);
     EXPECT_EQ(host.editorCloses, row.options1 ? 0 : 1);
     EXPECT_EQ(bench.world.state.runFinished, !row.options1);
-    EXPECT_EQ(host.journalWrites, row.options1 ? std::vector<int>{} : std::vector<int>{3000});
-    EXPECT_EQ(bench.world.journal.exists(), row.options1);
+    EXPECT_TRUE(bench.world.journal.exists());
+    EXPECT_EQ(bench.world.state.lastEnd, run::RunEnd::Completed);
     EXPECT_EQ(bench.world.shell.sounds, row.endsound ? Paths{u"C:\\data\\end.wav"} : Paths{});
     EXPECT_TRUE(bench.world.messages.boxes().empty());
   }
@@ -138,11 +142,9 @@ TEST(RenameRun, ARunThatRenamedNothingKeepsTheEditorAndTheJournal) {
     bench.fs.addFile(u"C:\\x\\a.txt");
     bench.fs.addFile(u"C:\\x\\b.txt");
     bench.run(replaceJob(u"a", u"z"));
-    bench.writeJournal();
     const std::string journal = bench.journalBytes();
     ASSERT_FALSE(journal.empty());
     const auto& host = bench.world.host;
-    const std::size_t timers = host.journalWrites.size();
     if (row.failRenames) {
       bench.fs.failRename(u"C:\\x\\z.txt");
       bench.fs.failRename(u"C:\\x\\b.txt");
@@ -153,7 +155,6 @@ TEST(RenameRun, ARunThatRenamedNothingKeepsTheEditorAndTheJournal) {
     ASSERT_EQ(bench.world.messages.boxes().size(), 1u);
     EXPECT_EQ(bench.world.messages.boxes()[0].caption, u"Information");
     EXPECT_EQ(bench.world.messages.boxes()[0].text, kNothingChanged);
-    EXPECT_EQ(host.journalWrites.size(), timers);
     EXPECT_EQ(bench.world.shell.sounds.size(), 1u);  // the first run's only
     EXPECT_EQ(bench.journalBytes(), journal);
     EXPECT_FALSE(bench.fs.exists(bench.world.journal.pendingPath()));
@@ -196,7 +197,7 @@ TEST(RenameRun, AFailedRenameIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(bench.world.state.renamedCount, 2);
   // The counters move on with renamed items only; the failure left no record.
   EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"n1.txt", u"b.txt", u"n2.txt"}));
-  EXPECT_EQ(bench.pendingBytes(),
+  EXPECT_EQ(bench.journalBytes(),
             "C:\\x\\n1.txt\r\nC:\\x\\a.txt\r\nC:\\x\\n2.txt\r\nC:\\x\\c.txt\r\n");
 }
 
@@ -250,7 +251,7 @@ TEST(RenameRun, ANameTakenBeforeTheRenameIsNumbered) {
   bench.run(numberingJob());
   EXPECT_EQ(bench.renamedTo(), (Paths{u"C:\\x\\n1(1).txt", u"C:\\x\\n2.txt"}));
   EXPECT_EQ(bench.fs.renameCalls(), 3);  // a free name costs one rename
-  EXPECT_EQ(bench.pendingBytes(),
+  EXPECT_EQ(bench.journalBytes(),
             "C:\\x\\n1(1).txt\r\nC:\\x\\a.txt\r\nC:\\x\\n2.txt\r\nC:\\x\\b.txt\r\n");
   EXPECT_EQ(bench.world.state.failedCount, 0);
 }
@@ -302,7 +303,7 @@ TEST(RenameRun, RefusesPathsTheJournalCannotHold) {
     EXPECT_EQ(bench.world.state.failedCount, 1);
     EXPECT_EQ(bench.fs.renameCalls(), 0);
     EXPECT_TRUE(bench.fs.exists(row.file));
-    EXPECT_EQ(bench.pendingBytes(), "");
+    EXPECT_EQ(bench.journalBytes(), "");
     EXPECT_EQ(bench.world.messages.texts(), (Paths{std::u16string(kNothingChanged)}));
   }
 }
@@ -327,7 +328,7 @@ TEST(RenameRun, ChangesCaseThroughATemporaryNameWhereTheSystemRefuses) {
     bench.run(job);
     EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"PHOTO.jpg", u".tessaline-0.tmp"}));
     EXPECT_EQ(bench.fs.renameCalls(), row.renameCalls);
-    EXPECT_EQ(bench.pendingBytes(), "C:\\x\\PHOTO.jpg\r\nC:\\x\\photo.jpg\r\n");
+    EXPECT_EQ(bench.journalBytes(), "C:\\x\\PHOTO.jpg\r\nC:\\x\\photo.jpg\r\n");
     EXPECT_TRUE(bench.world.notice.shown.empty());
   }
 }
@@ -347,68 +348,133 @@ TEST(RenameRun, AnotherItemOfTheNameOnlyDifferingInCaseNumbersIt) {
   EXPECT_EQ(bench.namesIn(u"/x"), (Paths{u"PHOTO(1).jpg", u"PHOTO.jpg"}));
 }
 
+// On POSIX a leading dot hides a name and begins no extension: the edits
+// treat ".bashrc" as a base name, a rename keeps its leading dots, and a name
+// the edit leaves alone is neither renamed nor reported. The preview shows
+// the same.
+TEST(RenameRun, HiddenNamesHaveNoExtensionInTheirLeadingDots) {
+  engine::RenameJob toMd;
+  toMd.editMode = engine::EditMode::Changexten;
+  toMd.newExtension = u".md";
+  engine::RenameJob allToMd = toMd;
+  allToMd.allOldExtensions = true;
+  engine::RenameJob txtToMd = toMd;
+  txtToMd.oldExtension = u".txt";
+  engine::RenameJob hiddenToMd = toMd;
+  hiddenToMd.oldExtension = u".hidden";
+  engine::RenameJob upper = numberingJob();
+  upper.changeKind = engine::ChangeKind::ConvertCase;
+  upper.caseKind = engine::CaseKind::AllUpper;
+  Paths confs;
+  for (int n = 1; n <= 25; ++n)
+    confs.push_back(u".conf" + utf16(std::to_string(n)));
+  Paths confsAfter = confs;
+  confs.push_back(u"vase.txt");
+  confsAfter.push_back(u"wase.txt");
+  struct Row {
+    const char* name;
+    Paths files;
+    engine::RenameJob job;
+    Paths namesAfter;  // in the order the files were made
+  };
+  const Row rows[] = {
+      {"all extensions to .md", {u".hidden"}, allToMd, {u".hidden.md"}},
+      {"the hidden name as the old extension", {u".hidden"}, hiddenToMd, {u".hidden"}},
+      {"a hidden .txt", {u".md", u".txt", u"a.txt"}, txtToMd, {u".md", u".txt", u"a.md"}},
+      {"replace over hidden names", confs, replaceJob(u"v", u"w"), confsAfter},
+      {"upper case after two dots", {u"..double"}, upper, {u"..DOUBLE"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunBench bench(platform::PathStyle::Posix);
+    for (const std::u16string& name : row.files)
+      bench.fs.addFile(u"/x/" + name);
+    engine::RenameJob job = row.job;
+    job.targetFolder = u"/x/";
+    job.includeHidden = true;
+    bench.preview(job);
+    EXPECT_EQ(bench.world.state.failedCount, 0);
+    EXPECT_TRUE(bench.world.messages.texts().empty());
+    Paths shown;
+    for (const NamePair& itemRow : bench.world.preview.itemRows())
+      shown.push_back(itemRow.second);
+    bench.run(job);
+    EXPECT_EQ(bench.namesIn(u"/x"), row.namesAfter);
+    EXPECT_EQ(bench.world.state.failedCount, 0);
+    EXPECT_TRUE(bench.world.notice.shown.empty());
+    for (const std::u16string& text : bench.world.messages.texts())
+      EXPECT_EQ(text, kNothingChanged);
+    Paths made;
+    for (const std::u16string& path : bench.renamedTo())
+      made.push_back(path.substr(std::u16string_view(u"/x/").size()));
+    EXPECT_EQ(made, shown);
+  }
+}
+
+// Three names that differ only in case all want "Case.txt" when the whole
+// name is converted; the numbers for the taken name go before the
+// extension, in the preview as on disk.
+TEST(RenameRun, ANumberGoesBeforeTheExtensionOfAWholeNameConverted) {
+  testing::TempDir dir;
+  testing::TempDir data;
+  testing::RealDisk realDisk(dir.path(), data.path());
+  testing::MemoryDisk memoryDisk(platform::PathStyle::Posix, true);
+  for (testing::ScenarioDisk* disk : {static_cast<testing::ScenarioDisk*>(&memoryDisk),
+                                      static_cast<testing::ScenarioDisk*>(&realDisk)}) {
+    const std::u16string folder = disk->newScenario();
+    for (const char16_t* name : {u"Case.txt", u"CASE.txt", u"case.txt"})
+      disk->add(name);
+    // Lower case with the first letter raised, the extension included.
+    engine::RenameJob job = numberingJob(folder);
+    job.changeKind = engine::ChangeKind::ConvertCase;
+    testing::RunWorld& world = disk->world();
+    const testing::RunRecord preview = testing::previewRecord(world, job);
+    const testing::RunRecord made = testing::realRecord(world, job);
+    EXPECT_EQ(made, preview);
+    std::set<std::u16string> names;
+    world.fs.enumerate(folder, [&names](const platform::DirEntry& entry) {
+      names.insert(entry.name);
+      return true;
+    });
+    EXPECT_EQ(names, (std::set<std::u16string>{u"Case.txt", u"Case(1).txt", u"Case(2).txt"}));
+  }
+}
+
+// A run of the job a preview showed starts its random texts where the
+// preview started them, so it makes the names shown.
+TEST(RenameRun, ARunAfterAPreviewMakesTheRandomTextsShown) {
+  RunBench bench(platform::PathStyle::Posix);
+  for (const char16_t* path : {u"/x/a.txt", u"/x/b.txt", u"/x/c.txt"})
+    bench.fs.addFile(path);
+  engine::RenameJob job = numberingJob(u"/x/");
+  job.newNameText = u"r%3%";
+  bench.preview(job);
+  Paths shown;
+  for (const NamePair& row : bench.world.preview.itemRows())
+    shown.push_back(u"/x/" + row.second);
+  ASSERT_EQ(shown.size(), 3u);
+  bench.run(job);
+  EXPECT_EQ(bench.renamedTo(), shown);
+}
+
 // ---------------------------------------------------------------------------
 // The journal of a run
 
-TEST(RenameRunJournal, TheTimerWritesTheRunsPairs) {
+// Each run's journal is written as the run ends: a run right after it
+// replaces it, so Undo undoes the last run only.
+TEST(RenameRunJournal, EachRunWritesItsJournalAsItEnds) {
   RunBench bench;
-  bench.fs.addFile(u"C:\\x\\a.txt");
-  bench.fs.addFile(u"C:\\x\\c.txt");
-  bench.run(replaceJob(u"a", u"b"));
-  bench.run(replaceJob(u"c", u"d"));  // within the timer's 3 seconds: behind the first
-  EXPECT_FALSE(bench.world.journal.exists());
-  bench.writeJournal();
-  EXPECT_EQ(bench.journalBytes(),
-            "C:\\x\\b.txt\r\nC:\\x\\a.txt\r\nC:\\x\\d.txt\r\nC:\\x\\c.txt\r\n");
+  bench.fs.addFile(u"C:\\x\\note.txt");
+  bench.run(replaceJob(u"note", u"doc"));
+  EXPECT_EQ(bench.journalBytes(), "C:\\x\\doc.txt\r\nC:\\x\\note.txt\r\n");
   EXPECT_TRUE(bench.fs.isReadOnly(bench.world.journal.journalPath()));
   EXPECT_FALSE(bench.fs.exists(bench.world.journal.pendingPath()));
 
-  bench.run(replaceJob(u"b", u"e"));
-  bench.writeJournal();
-  EXPECT_EQ(bench.journalBytes(), "C:\\x\\e.txt\r\nC:\\x\\b.txt\r\n");  // replaced
-}
+  bench.run(replaceJob(u"doc", u"memo"));
+  EXPECT_EQ(bench.journalBytes(), "C:\\x\\memo.txt\r\nC:\\x\\doc.txt\r\n");
 
-TEST(RenameRunJournal, SavesWriteNoJournal) {
-  RunBench bench;
-  bench.fs.addFile(u"C:\\x\\a.txt");
-  bench.run(replaceJob(u"a", u"b"));
-  bench.writeJournal(engine::EditMode::Savealls);
-  bench.writeJournal(engine::EditMode::Savesomes);
-  EXPECT_FALSE(bench.world.journal.exists());
-  bench.writeJournal(engine::EditMode::Replapart);
-  EXPECT_TRUE(bench.world.journal.exists());
-}
-
-TEST(RenameRunJournal, AWriteDueDuringARunWaitsForItsEnd) {
-  RunBench bench;
-  bench.fs.addFile(u"C:\\x\\a.txt");
-  bench.fs.addFile(u"C:\\x\\c.txt");
-  bench.fs.addFile(u"C:\\x\\e.txt");
-  bench.run(replaceJob(u"a", u"b"));
-  // The first run's timer fires in the middle of the second run, after its
-  // first rename; the second run's own timer fires at once.
-  int pumps = 0;
-  bench.world.pump.onPump = [&] {
-    if (++pumps == 2) bench.writeJournal();
-  };
-  bench.world.host.onScheduleJournalWrite = [&bench](int) { bench.writeJournal(); };
-  bench.run(numberingJob());
-  EXPECT_EQ(bench.journalBytes(),
-            "C:\\x\\b.txt\r\nC:\\x\\a.txt\r\nC:\\x\\n1.txt\r\nC:\\x\\b.txt\r\n"
-            "C:\\x\\n2.txt\r\nC:\\x\\c.txt\r\nC:\\x\\n3.txt\r\nC:\\x\\e.txt\r\n");
-}
-
-TEST(RenameRunJournal, AWriteDueDuringARunThatRenamesNothingIsDueAgain) {
-  RunBench bench;
-  bench.fs.addFile(u"C:\\x\\a.txt");
-  bench.run(replaceJob(u"a", u"b"));
-  int pumps = 0;
-  bench.world.pump.onPump = [&] {
-    if (++pumps == 1) bench.writeJournal();  // before the run's first item
-  };
-  bench.run(replaceJob(u"q", u"z"));
-  EXPECT_FALSE(bench.world.journal.exists());
-  EXPECT_EQ(bench.world.host.journalWrites, (std::vector<int>{3000, 3000}));
+  bench.run(replaceJob(u"q", u"z"));  // renames nothing: the journal stays
+  EXPECT_EQ(bench.journalBytes(), "C:\\x\\memo.txt\r\nC:\\x\\doc.txt\r\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -30,11 +30,6 @@ class RunBench {
     world.state.previewMode = true;
     run(job);
   }
-  // What the journal timer does.
-  void writeJournal(engine::EditMode mode = engine::EditMode::Changnew) {
-    run::RunContext context = world.context();
-    run::writeJournal(context, mode);
-  }
   run::UndoOutcome undo(bool ask = false) {
     run::RunContext context = world.context();
     return run::undoLastRun(context, ask);

@@ -43,7 +43,6 @@ TEST(RunScope, AnotherRunOrUndoAskedForDuringARunIsRefused) {
   EXPECT_FALSE(bench.world.state.busy);
 
   // Once it has ended, the next one starts.
-  bench.writeJournal();
   EXPECT_TRUE(bench.undo(false).ran);
   EXPECT_EQ(bench.namesIn(u"C:\\x\\"), (Paths{u"a.txt", u"b.txt", u"c.txt"}));
 }
@@ -57,7 +56,6 @@ TEST(RunScope, AFailureInsideARunLeavesNoFlagSet) {
   const RunState& state = bench.world.state;
   EXPECT_FALSE(state.busy);
   EXPECT_FALSE(state.previewMode);
-  EXPECT_FALSE(state.runActive);
   EXPECT_FALSE(state.insideProgress);
 
   bench.world.pump.onPump = nullptr;

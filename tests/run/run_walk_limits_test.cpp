@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,7 +122,9 @@ TEST(RunWalkLimits, LeavesTheDataFolderAloneWhereverItLies) {
     // Each run's own journal is still where the undo looks for it.
     if (!row.renamed.empty()) {
       data.world.state.directEdit = false;
-      EXPECT_EQ(data.world.journal.pendingCount(), static_cast<int>(row.renamed.size()));
+      const auto journal = data.world.journal.readLines();
+      ASSERT_TRUE(journal);
+      EXPECT_EQ(journal->size(), 2 * row.renamed.size());
     }
   }
 }
@@ -153,6 +156,85 @@ TEST(RunWalkLimits, SkipsListRowsOfTheDataFolder) {
     EXPECT_EQ(data.renamedFrom(),
               row.scope == engine::EditScope::OnlyFolders ? Paths{} : Paths{u"C:\\x\\a.txt"});
     EXPECT_TRUE(data.ownFilesKept());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The data folder under another spelling, on the real file system
+
+// A bind mount of one folder at another, ended when the object goes.
+class BindMount {
+ public:
+  BindMount(const std::string& from, const std::string& at) : m_at(at) {
+    mkdir(at.c_str(), 0777);
+    m_mounted = mount(from.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+  }
+  ~BindMount() {
+    if (m_mounted) umount2(m_at.c_str(), MNT_DETACH);
+  }
+  BindMount(const BindMount&) = delete;
+  BindMount& operator=(const BindMount&) = delete;
+  bool mounted() const { return m_mounted; }
+
+ private:
+  std::string m_at;
+  bool m_mounted = false;
+};
+
+// The data folder "path/prog/" reached through a doubled separator, ".",
+// "..", a link or a bind mount is still the data folder: nothing of it is
+// renamed, while the user's items beside it are.
+TEST(RunWalkLimits, KnowsTheDataFolderHoweverItIsSpelled) {
+  struct Row {
+    const char* name;
+    const char* target;  // below the test folder
+    engine::EditScope scope;
+    std::vector<const char*> renamed;  // the user's items renamed, below the test folder
+  };
+  const Row rows[] = {
+      {"a doubled separator", "path//prog/", engine::EditScope::AllOneLayer, {}},
+      {"a dot", "path/./prog/", engine::EditScope::AllOneLayer, {}},
+      {"a dot-dot", "path/prog/Undos/../", engine::EditScope::AllOneLayer, {}},
+      {"its Undos, doubled", "path/prog//Undos/", engine::EditScope::AllOneLayer, {}},
+      {"a link to it", "link/", engine::EditScope::AllOneLayer, {}},
+      {"a link to the folder above it", "up/", engine::EditScope::AllOneLayer, {"up/photo.txt"}},
+      {"its name, through a link above it", "up//", engine::EditScope::OnlyFolders, {}},
+      {"a bind mount of it", "bind/", engine::EditScope::AllOneLayer, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::TempDir dir;
+    dir.writeFile("path/photo.txt");
+    dir.writeFile("path/prog/Settings.ini");
+    dir.writeFile("path/prog/Undos/rollback.lock");
+    dir.writeFile("path/prog/tools/notes.txt");
+    ASSERT_EQ(symlink((dir / "path/prog").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "path").c_str(), (dir / "up").c_str()), 0);
+    const BindMount bind(dir / "path/prog", dir / "bind");
+    if (std::string(row.target) == "bind/" && !bind.mounted()) continue;  // no rights to mount
+    platform::PosixFileSystem fs;
+    testing::RunWorld world(fs, platform::fromUtf8(dir / "path/prog/"));
+    world.list.checkBoxes = false;
+    world.state.directEdit = true;
+    RunContext context = world.context();
+    context.dataFolder = world.dataDir;
+    engine::RenameJob job = testing::replaceJob(u"o", u"0", platform::fromUtf8(dir / row.target));
+    job.editScope = row.scope;
+    job.includeSubfolders = true;
+    startRun(context, job);
+    Paths renamed;
+    for (const char* item : row.renamed)
+      renamed.push_back(platform::fromUtf8(dir / item));
+    Paths renamedFrom;
+    for (const auto& [from, to] : world.host.renamed)
+      renamedFrom.push_back(from);
+    EXPECT_EQ(renamedFrom, renamed);
+    EXPECT_EQ(world.state.failedCount, 0);
+    for (const char* own : {"path/prog/Settings.ini", "path/prog/Undos/rollback.lock",
+                            "path/prog/tools/notes.txt", "path/prog/Undos/rollback.rbk"}) {
+      const bool journal = std::string_view(own).ends_with(".rbk");
+      EXPECT_EQ(dir.exists(own), journal ? !renamed.empty() : true) << own;
+    }
   }
 }
 

@@ -85,15 +85,29 @@ TEST_F(UndoJournalTest, RefusesWhatItCannotRecord) {
   EXPECT_EQ(blocked.pendingCount(), 0);
 }
 
-TEST_F(UndoJournalTest, AFailedWriteKeepsThePendingPairs) {
+// A journal that cannot be written is told, and its pairs wait in the
+// pending file on disk until a later recovery can write them.
+TEST_F(UndoJournalTest, AFailedWriteKeepsThePendingPairsOnDisk) {
   ASSERT_TRUE(journal.rewrite({u"C:\\old\\b", u"C:\\old\\a"}));
   ASSERT_TRUE(journal.recordPending(u"C:\\x\\b", u"C:\\x\\a"));
   fs.failWrite(journal.journalPath());
   EXPECT_FALSE(journal.writeJournal());
-  EXPECT_EQ(journal.pendingCount(), 1);
+  EXPECT_EQ(journal.unwritablePath(), journal.journalPath());
+  EXPECT_EQ(journal.pendingCount(), 0);
   EXPECT_EQ(bytesOf(journal.pendingPath()), "C:\\x\\b\r\nC:\\x\\a\r\n");
   EXPECT_EQ(bytesOf(journal.journalPath()), "C:\\old\\b\r\nC:\\old\\a\r\n");
   EXPECT_TRUE(fs.isReadOnly(journal.journalPath()));
+
+  EXPECT_FALSE(journal.recoverLeftovers());  // still failing
+  EXPECT_EQ(bytesOf(journal.pendingPath()), "C:\\x\\b\r\nC:\\x\\a\r\n");
+
+  platform::MemoryFileSystem healed;
+  healed.addFile(u"C:\\x\\b");
+  healed.addFileWithContent(journal.pendingPath(), bytesOf(journal.pendingPath()));
+  UndoJournal later(healed, u"C:\\data\\Undos\\");
+  EXPECT_TRUE(later.recoverLeftovers());
+  EXPECT_EQ(healed.readFile(later.journalPath()), "C:\\x\\b\r\nC:\\x\\a\r\n");
+  EXPECT_FALSE(healed.exists(later.pendingPath()));
 }
 
 TEST_F(UndoJournalTest, RecoversThePendingFileOfAProgramThatEndedEarly) {
@@ -122,7 +136,7 @@ TEST_F(UndoJournalTest, RecoversThePendingFileOfAProgramThatEndedEarly) {
     disk.addFile(u"C:\\x\\c");
     disk.addFileWithContent(u"C:\\data\\Undos\\rollback.pending", row.pending);
     UndoJournal recovered(disk, u"C:\\data\\Undos\\");
-    recovered.recoverPending();
+    EXPECT_TRUE(recovered.recoverLeftovers());
     EXPECT_FALSE(disk.exists(recovered.pendingPath()));
     EXPECT_EQ(disk.readFile(recovered.journalPath()).value_or(""), row.journal);
     EXPECT_EQ(disk.isReadOnly(recovered.journalPath()), !row.journal.empty());
@@ -131,19 +145,22 @@ TEST_F(UndoJournalTest, RecoversThePendingFileOfAProgramThatEndedEarly) {
 
 TEST_F(UndoJournalTest, RecoveryWithoutNewPairsLeavesTheJournal) {
   ASSERT_TRUE(journal.rewrite({u"C:\\old\\b", u"C:\\old\\a"}));
-  journal.recoverPending();                                        // no pending file
+  journal.recoverLeftovers();                                      // no pending file
   fs.addFileWithContent(journal.pendingPath(), "C:\\x\\new\r\n");  // half a record
-  journal.recoverPending();
+  journal.recoverLeftovers();
   EXPECT_EQ(bytesOf(journal.journalPath()), "C:\\old\\b\r\nC:\\old\\a\r\n");
   EXPECT_FALSE(fs.exists(journal.pendingPath()));
 }
 
-TEST_F(UndoJournalTest, ContinuesAPendingFileLeftBehindFromItsWholePairs) {
+// The pairs a killed run left are that run's journal; a new run's records
+// never join them, so one undo never undoes two runs.
+TEST_F(UndoJournalTest, APendingFileLeftBehindBecomesTheJournalBeforeNewRecords) {
   fs.addFile(u"C:\\x\\b");
   fs.addFileWithContent(journal.pendingPath(), "C:\\x\\b\r\nC:\\x\\a\r\nC:\\x\\cut");
   ASSERT_TRUE(journal.recordPending(u"C:\\x\\d", u"C:\\x\\c"));
-  EXPECT_EQ(journal.pendingCount(), 2);
-  EXPECT_EQ(bytesOf(journal.pendingPath()), "C:\\x\\b\r\nC:\\x\\a\r\nC:\\x\\d\r\nC:\\x\\c\r\n");
+  EXPECT_EQ(journal.pendingCount(), 1);
+  EXPECT_EQ(bytesOf(journal.journalPath()), "C:\\x\\b\r\nC:\\x\\a\r\n");
+  EXPECT_EQ(bytesOf(journal.pendingPath()), "C:\\x\\d\r\nC:\\x\\c\r\n");
 }
 
 TEST_F(UndoJournalTest, RewritesAndRemovesTheJournal) {
@@ -190,7 +207,6 @@ TEST_F(UndoJournalDiskTest, JournalsAndUndoesANameOfInvalidUtf8) {
   run::RunContext context = world.context();
   engine::RenameJob job = testing::replaceJob(u"caf", u"bar", path("x/"));
   startRun(context, job);
-  writeJournal(context, job.editMode);
 
   ASSERT_TRUE(dir.exists("x/bar\xE9.txt"));
   EXPECT_EQ(dir.readFile("data/Undos/rollback.rbk"),
@@ -210,20 +226,24 @@ TEST_F(UndoJournalDiskTest, TheNextStartRecoversTheRenamesOfAKilledRun) {
   dir.writeFile("x/a1.txt");
   dir.writeFile("x/a2.txt");
   dir.writeFile("x/a3.txt");
+  fs.createFolder(path("data/"));
+  fs.createFolder(path("data/Undos/"));
   {
-    testing::RunWorld killed(fs, path("data/"));
-    killed.pump.onPump = [&killed] {
-      if (killed.state.renamedCount == 2) killed.state.stopRequested = true;
-    };
-    run::RunContext context = killed.context();
-    startRun(context, testing::replaceJob(u"a", u"b", path("x/")));
-    ASSERT_EQ(killed.state.renamedCount, 2);
-    // A record whose rename the kill cut off.
-    ASSERT_TRUE(killed.journal.recordPending(path("x/b3.txt"), path("x/a3.txt")));
+    // A run as it stands when it is killed: two renames made and recorded,
+    // and a record whose rename the kill cut off.
+    UndoJournal killed(fs, path("data/Undos/"));
+    for (const char* n : {"1", "2"}) {
+      const std::u16string from = path(std::string("x/a") + n + ".txt");
+      const std::u16string to = path(std::string("x/b") + n + ".txt");
+      ASSERT_TRUE(killed.recordPending(to, from));
+      ASSERT_EQ(fs.rename(from, to), platform::RenameStatus::Renamed);
+    }
+    ASSERT_TRUE(killed.recordPending(path("x/b3.txt"), path("x/a3.txt")));
   }  // no journal write: the program is gone
+  EXPECT_FALSE(dir.exists("data/Undos/rollback.rbk"));
 
   testing::RunWorld next(fs, path("data/"));
-  next.journal.recoverPending();
+  next.journal.recoverWhenFree();
   ASSERT_TRUE(next.journal.exists());
   EXPECT_EQ(next.journal.readLines()->size(), 4u);
   run::RunContext context = next.context();

@@ -24,10 +24,7 @@ constexpr std::u16string_view kUndoCompleted =
 class UndoTest : public ::testing::Test {
  protected:
   // A finished run of job, its journal written.
-  void renameAndJournal(const engine::RenameJob& job) {
-    bench.run(job);
-    bench.writeJournal();
-  }
+  void renameAndJournal(const engine::RenameJob& job) { bench.run(job); }
 
   RunBench bench;
 };
@@ -40,7 +37,9 @@ TEST_F(UndoTest, AsksThenRenamesEverythingBackAndDeletesTheJournal) {
   const auto& boxes = bench.world.messages.boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, u"Undo Confirmation");
-  EXPECT_EQ(boxes[0].text, u"Do you want to UNDO the last rename operation?");
+  EXPECT_EQ(boxes[0].text,
+            u"Do you want to UNDO the last rename operation?\n\n"
+            u"This gives 2 items in C:\\x their old names back.");
   EXPECT_TRUE(outcome.ran);
   EXPECT_EQ(outcome.restored, 2);
   EXPECT_EQ(outcome.failed, 0);
@@ -53,6 +52,40 @@ TEST_F(UndoTest, AsksThenRenamesEverythingBackAndDeletesTheJournal) {
   EXPECT_EQ(bench.world.progress.modalRuns, 0);
 }
 
+// The journal holds one run, whichever program made it: the question says
+// what this journal would undo, so that an undo in one window never undoes
+// another window's rename unawares.
+TEST_F(UndoTest, TheQuestionNamesHowManyItemsAndWhere) {
+  struct Row {
+    const char* name;
+    std::vector<std::u16string> lines;
+    std::u16string_view summary;
+  };
+  const Row rows[] = {
+      {"one item",
+       {u"C:\\other\\b.txt", u"C:\\other\\a.txt"},
+       u"This gives 1 item in C:\\other their old names back."},
+      {"items of subfolders",
+       {u"C:\\x\\s1\\b", u"C:\\x\\s1\\a", u"C:\\x\\s2\\d", u"C:\\x\\s2\\c", u"C:\\x\\S",
+        u"C:\\x\\s2"},
+       u"This gives 3 items in C:\\x their old names back."},
+      {"names sharing a start are no folder",
+       {u"C:\\ab\\b", u"C:\\ab\\a", u"C:\\ac\\d", u"C:\\ac\\c"},
+       u"This gives 2 items in C:\\ their old names back."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunBench other;
+    ASSERT_TRUE(other.world.journal.rewrite(row.lines));
+    other.world.messages = testing::RecordingMessages(false);  // No
+    EXPECT_FALSE(other.undo(true).ran);
+    ASSERT_EQ(other.world.messages.boxes().size(), 1u);
+    EXPECT_EQ(other.world.messages.boxes()[0].text,
+              u"Do you want to UNDO the last rename operation?\n\n" + std::u16string(row.summary));
+    EXPECT_TRUE(other.world.journal.exists());
+  }
+}
+
 TEST_F(UndoTest, NoOrNoJournalDoesNothing) {
   EXPECT_FALSE(bench.undo(true).ran);  // no journal: not even the question
   EXPECT_TRUE(bench.world.messages.boxes().empty());
@@ -61,7 +94,6 @@ TEST_F(UndoTest, NoOrNoJournalDoesNothing) {
   no.world.messages = testing::RecordingMessages(false);
   no.fs.addFile(u"C:\\x\\a.txt");
   no.run(numberingJob());
-  no.writeJournal();
   const std::string journal = no.journalBytes();
   EXPECT_FALSE(no.undo(true).ran);
   EXPECT_EQ(no.journalBytes(), journal);
@@ -93,20 +125,37 @@ TEST_F(UndoTest, RestoresFoldersRenamedAfterTheirContents) {
   ASSERT_EQ(bench.namesIn(u"C:\\x\\qa\\qb"), (Paths{u"qc"}));
   EXPECT_EQ(bench.undo().restored, 3);
   EXPECT_EQ(bench.namesIn(u"C:\\x\\pa\\pb\\pc"), (Paths{u"f.txt"}));
+}
 
-  // Two runs in one journal: a folder's files, then the folder.
-  RunBench twice;
-  twice.fs.addFile(u"C:\\x\\pa\\pf.txt");
-  twice.fs.addFile(u"C:\\x\\pa\\pg.txt");
-  twice.world.list.checkBoxes = false;
-  engine::RenameJob files = replaceJob(u"p", u"q");
-  files.includeSubfolders = true;
-  twice.run(files);
-  twice.run(folders);
-  twice.writeJournal();
-  ASSERT_EQ(twice.namesIn(u"C:\\x\\qa"), (Paths{u"qf.txt", u"qg.txt"}));
-  EXPECT_EQ(twice.undo().restored, 3);
-  EXPECT_EQ(twice.namesIn(u"C:\\x\\pa"), (Paths{u"pf.txt", u"pg.txt"}));
+// An undo killed half-way: the pairs it restored are recorded, so the next
+// undo restores only what is left, counts only that and leaves no pair
+// behind. The last record may announce a rename the kill cut off.
+TEST_F(UndoTest, AnUndoKilledHalfWayIsFinishedByTheNextOne) {
+  for (const char16_t* name :
+       {u"C:\\x\\a1", u"C:\\x\\a2", u"C:\\x\\a3", u"C:\\x\\a4", u"C:\\x\\a5"})
+    bench.fs.addFile(name);
+  renameAndJournal(replaceJob(u"a", u"b"));
+  const std::vector<std::u16string> lines = *bench.world.journal.readLines();
+  ASSERT_EQ(lines.size(), 10u);
+  {
+    run::UndoJournal killed(bench.fs, bench.world.undosFolder);
+    ASSERT_TRUE(killed.beginUndo());
+    for (std::size_t k : {4u, 3u}) {  // the last pairs first, as an undo goes
+      ASSERT_TRUE(killed.recordUndone(lines[2 * k], lines[2 * k + 1]));
+      ASSERT_EQ(bench.fs.rename(lines[2 * k], lines[2 * k + 1]), platform::RenameStatus::Renamed);
+    }
+    ASSERT_TRUE(killed.recordUndone(lines[4], lines[5]));  // its rename never came
+  }                                                        // killed: the journal was never updated
+  ASSERT_TRUE(bench.fs.exists(bench.world.journal.progressPath()));
+
+  const UndoOutcome outcome = bench.undo();
+  EXPECT_EQ(outcome.restored, 3);
+  EXPECT_EQ(outcome.failed, 0);
+  EXPECT_EQ(bench.world.host.status.at(1), kUndoCompleted);
+  EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"a1", u"a2", u"a3", u"a4", u"a5"}));
+  EXPECT_FALSE(bench.world.journal.exists());
+  EXPECT_FALSE(bench.fs.exists(bench.world.journal.progressPath()));
+  EXPECT_FALSE(bench.undo().ran);  // nothing left to undo
 }
 
 TEST_F(UndoTest, KeepsThePairsThatFailed) {
@@ -142,7 +191,8 @@ TEST_F(UndoTest, ACancelledUndoKeepsWhatItDidNotTry) {
   EXPECT_EQ(bench.journalBytes(),
             "C:\\x\\b1\r\nC:\\x\\a1\r\nC:\\x\\b2\r\nC:\\x\\a2\r\n"
             "C:\\x\\b4\r\nC:\\x\\a4\r\n");
-  EXPECT_EQ(bench.world.host.status.at(1), u"1 renamed successfully,1 failed.");
+  EXPECT_EQ(bench.world.host.status.at(1),
+            u"1 renamed successfully,1 failed. The undo was cancelled.");
 
   bench.world.pump.onPump = nullptr;
   const UndoOutcome second = bench.undo();
@@ -225,13 +275,16 @@ TEST_F(UndoTest, ChangesCaseBackThroughATemporaryName) {
   EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"photo.jpg"}));
 }
 
-TEST_F(UndoTest, UndoesARunWhoseJournalWasNotWrittenYet) {
-  bench.fs.addFile(u"C:\\x\\a.txt");
-  renameAndJournal(replaceJob(u"a", u"b"));
-  bench.run(replaceJob(u"b", u"c"));  // its journal timer has not fired
+// Two runs one right after the other (note to doc, then doc to memo): Undo
+// undoes the second only, as its question says.
+TEST_F(UndoTest, UndoesOnlyTheLastOfTwoRunsInQuickSuccession) {
+  bench.fs.addFile(u"C:\\x\\note.txt");
+  bench.run(replaceJob(u"note", u"doc"));
+  bench.run(replaceJob(u"doc", u"memo"));
   const UndoOutcome outcome = bench.undo();
   EXPECT_EQ(outcome.restored, 1);
-  EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"b.txt"}));
+  EXPECT_EQ(bench.namesIn(u"C:\\x"), (Paths{u"doc.txt"}));
+  EXPECT_FALSE(bench.world.journal.exists());
 }
 
 TEST_F(UndoTest, BrokenJournalsAreHandledSafely) {

@@ -203,10 +203,6 @@ class FakeRunHost : public run::RunHost {
   void showEditor() override { ++editorShows; }
   void closeEditor() override { ++editorCloses; }
   void closeProgram() override { ++programCloses; }
-  void scheduleJournalWrite(int milliseconds) override {
-    journalWrites.push_back(milliseconds);
-    if (onScheduleJournalWrite) onScheduleJournalWrite(milliseconds);
-  }
   void setStatus(int panel, std::u16string_view text) override { status[panel] = text; }
   void itemRenamed(std::u16string_view oldPath, std::u16string_view newPath) override {
     renamed.emplace_back(oldPath, newPath);
@@ -218,8 +214,6 @@ class FakeRunHost : public run::RunHost {
   int editorShows = 0;
   int editorCloses = 0;
   int programCloses = 0;
-  std::vector<int> journalWrites;  // the delays of scheduleJournalWrite()
-  std::function<void(int)> onScheduleJournalWrite;
   std::map<int, std::u16string> status;
   std::vector<NamePair> renamed;  // (old path, new path) per renamed item
 };

@@ -16,17 +16,23 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "config/language_table.h"
+#include "platform/posix_folder_lock.h"
 #include "ui/common/qt_text.h"
+#include "ui/editor/editor_dialogs.h"
 #include "ui/editor/preview_window.h"
 #include "ui/editor/sample_box.h"
+#include "ui/editor/symbol_dialog.h"
 #include "ui/main/file_list_model.h"
 #include "ui_test_world.h"
 
@@ -110,8 +116,24 @@ struct EditorWorld {
     return focus && (focus == box || box->isAncestorOf(focus));
   }
 
+  // Builds the editor again over the program's own special string dialog
+  // and preview window, as the program makes them.
+  void useWindowDialogs() {
+    const tessaline::config::LanguageTable& language = world.session->language();
+    special = std::make_unique<tessaline::ui::SpecialStringDialog>(language, world.messages,
+                                                                   world.session->clock());
+    auto* preview = new tessaline::ui::PreviewWindow(language);
+    windowDialogs =
+        std::make_unique<tessaline::ui::WindowEditorDialogs>(language, *special, *preview);
+    editor = std::make_unique<tessaline::ui::TForm1>(*world.session, *world.window, world.messages,
+                                                     *windowDialogs, false);
+    preview->setParent(editor.get(), preview->windowFlags() | Qt::Window);
+  }
+
   UiWorld world;
   tessaline::ui::PlainEditorDialogs dialogs;
+  std::unique_ptr<tessaline::ui::SpecialStringDialog> special;
+  std::unique_ptr<tessaline::ui::WindowEditorDialogs> windowDialogs;
   std::unique_ptr<tessaline::ui::TForm1> editor;
 };
 
@@ -202,6 +224,9 @@ class EditorWindowTest : public QObject {
   void enterRenamesFromANewTextBoxAndEscGoesBack();
   void tabFollowsThePanelTopDown();
   void badInputRenamesOnlyWhatThePreviewShowed();
+  void renameInThePreviewMakesTheRandomNamesShown();
+  void aCancelledRunSaysSoWithItsCounts();
+  void aRunWaitsForAnotherProgramWithCancelAtHand();
 };
 
 void EditorWindowTest::opensWithTheTargetTheSampleAndTheModePanel() {
@@ -979,6 +1004,87 @@ void EditorWindowTest::badInputRenamesOnlyWhatThePreviewShowed() {
                                            w.names().join(QLatin1Char('|')) +
                                            QStringLiteral(" / ") + want.join(QLatin1Char('|'))));
   }
+}
+
+// The preview window's Rename makes exactly the names the preview showed,
+// random characters included.
+void EditorWindowTest::renameInThePreviewMakesTheRandomNamesShown() {
+  EditorWorld w({"a.txt", "b.txt", "c.txt"});
+  w.useWindowDialogs();
+  w.open("SpeedButton7");
+  w.type("ComboBoxEx5", "r%3%");
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton21"), Qt::LeftButton);
+  auto* preview = w.get<tessaline::ui::PreviewWindow>("TForm6");
+  QVERIFY(QTest::qWaitForWindowExposed(preview));
+  const QAbstractItemModel* rows = preview->findChild<QTableView*>("ListView1")->model();
+  QStringList shown;
+  for (int row = 0; row < rows->rowCount(); ++row)
+    shown << rows->index(row, 1).data().toString();
+  shown.sort();
+  QCOMPARE(shown.size(), 3);
+  QCOMPARE(w.names(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+  clickThroughWindow(preview->findChild<QToolButton*>(QStringLiteral("SpeedButton2")));
+  QTRY_COMPARE(w.names(), shown);
+}
+
+// Cancel in the progress window stops the run; the status names the counts
+// and says that the run was cancelled.
+void EditorWindowTest::aCancelledRunSaysSoWithItsCounts() {
+  constexpr int kFiles = 3000;
+  QStringList files;
+  for (int i = 0; i < kFiles; ++i)
+    files << QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+  EditorWorld w(files);
+  w.open("SpeedButton2");
+  w.type("Edit20", "IMG_");
+  w.type("ComboBoxEx4", "Photo ");
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&w, &canceller] {
+    auto* progress = w.world.window->findChild<QWidget*>(QStringLiteral("TForm5"));
+    if (!progress || !progress->isVisible() || w.world.session->state().renamedCount == 0) return;
+    canceller.stop();
+    QTest::mouseClick(progress->findChild<QAbstractButton*>(QStringLiteral("Button25")),
+                      Qt::LeftButton);
+  });
+  canceller.start(1);
+  w.rename();
+  const int renamed = w.world.session->state().renamedCount;
+  if (renamed == kFiles) QSKIP("the run ended before Cancel reached it");
+  QCOMPARE(w.main<QLabel>("StatusPanel1")->text(),
+           QStringLiteral("%1 renamed successfully,0 failed. The run was cancelled.").arg(renamed));
+}
+
+// Another program holds the data folder: the run waits in the progress
+// window, which says so, keeps the windows answering and takes Cancel.
+void EditorWindowTest::aRunWaitsForAnotherProgramWithCancelAtHand() {
+  EditorWorld w(kPhotos);
+  tessaline::platform::PosixFolderLock other(w.world.session->journal().lockPath());
+  QCOMPARE(other.lock(std::chrono::milliseconds(0)), tessaline::platform::LockStatus::Locked);
+  w.open("SpeedButton2");
+  w.type("Edit20", "IMG_");
+  w.type("ComboBoxEx4", "Photo ");
+  QString shown;
+  QStringList clipped;
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&w, &canceller, &shown, &clipped] {
+    auto* progress = w.world.window->findChild<QWidget*>(QStringLiteral("TForm5"));
+    if (!progress || !progress->isVisible()) return;
+    canceller.stop();
+    QApplication::processEvents();
+    shown = progress->findChild<QLabel*>(QStringLiteral("Label13"))->text();
+    clipped = clippedCaptions(progress);
+    QTest::mouseClick(progress->findChild<QAbstractButton*>(QStringLiteral("Button25")),
+                      Qt::LeftButton);
+  });
+  canceller.start(1);
+  w.rename();
+  QCOMPARE(shown, QStringLiteral("Waiting for another run with the same data folder to end..."));
+  QCOMPARE(clipped, QStringList());
+  QCOMPARE(w.names(), (QStringList{"IMG_0001.jpg", "IMG_0002.jpg", "notes.txt"}));
+  QVERIFY(w.editor->isVisible());  // the edit can be tried again
+  other.unlock();
+  w.rename();
+  QCOMPARE(w.names(), (QStringList{"Photo 0001.jpg", "Photo 0002.jpg", "notes.txt"}));
 }
 
 QTEST_MAIN(EditorWindowTest)

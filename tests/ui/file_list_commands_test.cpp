@@ -10,8 +10,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 
 #include "browse/hand_over.h"
+#include "platform/posix_folder_lock.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
 #include "ui_test_world.h"
@@ -73,9 +75,11 @@ class FileListCommandsTest : public QObject {
  private slots:
   void f2RenamesTheSelectedFileAndEnablesUndo();
   void renameIsOnlyForOneSelectedRow();
+  void f2NeverWaitsForAnotherRunOfTheDataFolder();
   void newFolderTakesTheNextFreeName();
   void deleteToTrashKeepsTheRowsThatStay();
   void anotherSessionGetsTheItemsAndTheSaveMode();
+  void anotherSessionRefusesANameWithALineBreak();
 };
 
 void FileListCommandsTest::f2RenamesTheSelectedFileAndEnablesUndo() {
@@ -92,6 +96,29 @@ void FileListCommandsTest::f2RenamesTheSelectedFileAndEnablesUndo() {
   QVERIFY(world.session->journal().exists());
   auto* undo = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton10"));
   QVERIFY(undo->isEnabled());
+}
+
+// Another program holds the data folder (it renames or undoes): F2 says so
+// at once instead of freezing the window and then blaming the file.
+void FileListCommandsTest::f2NeverWaitsForAnotherRunOfTheDataFolder() {
+  UiWorld world;
+  world.make("photo.jpeg");
+  world.window->show();
+  QVERIFY(listFiles(world));
+  tessaline::platform::PosixFolderLock other(world.session->journal().lockPath());
+  QCOMPARE(other.lock(std::chrono::milliseconds(0)), tessaline::platform::LockStatus::Locked);
+  select(world, {0});
+  answerRename(world, QStringLiteral("Beach"), QStringLiteral("jpeg"));
+  list(world)->setFocus();
+  QTest::keyClick(list(world), Qt::Key_F2);
+  QCOMPARE(world.messages.texts().size(), size_t(1));
+  QVERIFY(world.messages.texts()[0].starts_with(u"Another run or undo with the same data folder"));
+  QCOMPARE(captions(world), QStringList{"photo.jpeg"});
+  QVERIFY(QFile::exists(world.path("photo.jpeg")));
+
+  other.unlock();
+  QTest::keyClick(list(world), Qt::Key_F2);
+  QCOMPARE(captions(world), QStringList{"Beach.jpeg"});
 }
 
 void FileListCommandsTest::renameIsOnlyForOneSelectedRow() {
@@ -139,9 +166,13 @@ void FileListCommandsTest::deleteToTrashKeepsTheRowsThatStay() {
   world.actions.refuse << world.path("2.txt");
   select(world, {0, 1, 2});
   menuItem(world, "DeleteFile1")->trigger();
-  QCOMPARE(world.messages.boxes().size(), size_t(1));
   QCOMPARE(world.actions.trashed, (QStringList{world.path("3.txt"), world.path("1.txt")}));
   QCOMPARE(captions(world), (QStringList{"2.txt", "4.txt"}));
+  // The question, then a notice naming the item that stayed.
+  QCOMPARE(world.messages.boxes().size(), size_t(2));
+  const QString told = toQString(world.messages.boxes().back().text);
+  QVERIFY2(told.contains(world.path("2.txt")), qPrintable(told));
+  QVERIFY2(!told.contains(world.path("1.txt")), qPrintable(told));
 }
 
 void FileListCommandsTest::anotherSessionGetsTheItemsAndTheSaveMode() {
@@ -163,6 +194,38 @@ void FileListCommandsTest::anotherSessionGetsTheItemsAndTheSaveMode() {
   select(world, {0});
   menuItem(world, "Save1")->trigger();
   QCOMPARE(world.actions.sessions, (QStringList{"Savesomes", "Savealls"}));
+}
+
+// The hand-over file holds one path per line: "new<LF>line.txt" would reach
+// the second program as "new", which it would rename instead.
+void FileListCommandsTest::anotherSessionRefusesANameWithALineBreak() {
+  UiWorld world;
+  world.make("new\nline.txt");
+  world.make("new");
+  world.make("other.txt");
+  world.window->show();
+  QVERIFY(listFiles(world));
+  const auto& rows = world.window->model().rows();
+  const int odd = rows.find(u"new\nline.txt");
+  select(world, {odd});
+  menuItem(world, "Replace1")->trigger();
+  QVERIFY(world.actions.sessions.isEmpty());
+  QCOMPARE(world.messages.boxes().size(), size_t(1));
+  const QString told = toQString(world.messages.boxes().front().text);
+  QVERIFY2(told.contains(world.path("new\\nline.txt")), qPrintable(told));
+  QCOMPARE(captions(world).size(), 3);  // the refused row stays
+  auto& fs = world.session->fs();
+  const std::u16string& dataDir = world.session->folders().dataDir;
+  QVERIFY(!tessaline::browse::takeHandOver(fs, dataDir));
+  // Chosen beside another item, the other one goes on alone.
+  select(world, {rows.find(u"new\nline.txt"), rows.find(u"other.txt")});
+  menuItem(world, "Replace1")->trigger();
+  QCOMPARE(world.actions.sessions, QStringList{"Replapart"});
+  QCOMPARE(world.messages.boxes().size(), size_t(2));
+  QCOMPARE(captions(world), (QStringList{"new", "new\nline.txt"}));
+  const auto handedOver = tessaline::browse::takeHandOver(fs, dataDir);
+  QVERIFY(handedOver);
+  QCOMPARE(*handedOver, std::vector<std::u16string>{toU16(world.path("other.txt"))});
 }
 
 QTEST_MAIN(FileListCommandsTest)

@@ -86,6 +86,7 @@ class MainWindowTest : public QObject {
   void modeButtonHandsTheEditorAPreparedJob();
   void modeButtonRefusesWithNothingChosen();
   void undoButtonRenamesTheLastRunBack();
+  void aRunKilledBeforeThisStartIsUndoable();
   void everyControlHasAnAccessibleName();
   void guideShowsOverTheEmptyListOnceAndKeepsItsChoice();
   void closingSavesThePlacementTheNextStartReads();
@@ -288,6 +289,36 @@ void MainWindowTest::undoButtonRenamesTheLastRunBack() {
   QVERIFY(!QFile::exists(after));
   QVERIFY(!undo->isEnabled());
   QCOMPARE(world.messages.boxes().front().kind, tessaline::testing::RecordingMessages::Kind::YesNo);
+}
+
+// A program killed in the middle of a run left its renames in the pending
+// file: the window takes them into the journal as it starts, offers Undo, and
+// its question says what Undo will do.
+void MainWindowTest::aRunKilledBeforeThisStartIsUndoable() {
+  UiWorld world;
+  {
+    tessaline::run::UndoJournal killed(*world.system.fileSystem,
+                                       world.session->folders().dataDir + u"Undos/");
+    for (const char* name : {"img_1.jpg", "img_2.jpg"}) {
+      const QString before = world.make(QString::fromLatin1(name));
+      const QString after = world.path(QString::fromLatin1(name).replace("img_", "photo_"));
+      QVERIFY(killed.recordPending(toU16(after), toU16(before)));
+      QVERIFY(QFile::rename(before, after));
+    }
+  }  // killed: no journal was written
+  QVERIFY(!world.session->journal().exists());
+  world.window->show();
+  auto* undo = child<QToolButton>(world, "SpeedButton10");
+  QTRY_VERIFY(undo->isEnabled());
+  QTest::mouseClick(undo, Qt::LeftButton);
+  QVERIFY(QFile::exists(world.path("img_1.jpg")));
+  QVERIFY(QFile::exists(world.path("img_2.jpg")));
+  QCOMPARE(world.messages.boxes().size(), size_t(1));
+  QCOMPARE(
+      toQString(world.messages.boxes().front().text),
+      QStringLiteral("Do you want to UNDO the last rename operation?\n\nThis gives 2 items in ") +
+          world.filesDir.path() + QStringLiteral(" their old names back."));
+  QVERIFY(!undo->isEnabled());
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName() {

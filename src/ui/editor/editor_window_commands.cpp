@@ -84,14 +84,6 @@ class TForm1::RunHost : public run::RunHost {
   }
   void closeEditor() override { m_editor.closeEditor(); }
   void closeProgram() override { m_inner->closeProgram(); }
-  // The editor's own one-shot timer, which ends with the editor.
-  void scheduleJournalWrite(int milliseconds) override {
-    const engine::EditMode mode = m_editor.m_job.editMode;
-    QTimer::singleShot(milliseconds, &m_editor, [this, mode] {
-      run::RunContext context = m_editor.commandContext();
-      run::writeJournal(context, mode);
-    });
-  }
   void setStatus(int panel, std::u16string_view text) override { m_inner->setStatus(panel, text); }
   void itemRenamed(std::u16string_view oldPath, std::u16string_view newPath) override {
     m_inner->itemRenamed(oldPath, newPath);
@@ -213,7 +205,7 @@ void TForm1::finishClosing() {
   const bool finished = state.runFinished;
   if (finished && !context.settings.options3) context.list.clear();
   if (finished && m_job.editMode != EditMode::Savealls)
-    context.host.setStatus(1, run::countsText(language, state.renamedCount, state.failedCount));
+    context.host.setStatus(1, run::runEndText(language, state));
   if (!m_job.targetFolder.empty()) {
     if (finished) {
       m_session.usedFolders().promote(m_job.targetFolder);

@@ -51,10 +51,8 @@ void QtEventPump::processPendingEvents() {
 }
 
 MainRunHost::MainRunHost(std::function<void(int, std::u16string_view)> status,
-                         std::function<void()> closeProgram, std::function<void()> writeJournal)
-    : m_status(std::move(status)),
-      m_closeProgram(std::move(closeProgram)),
-      m_writeJournal(std::move(writeJournal)) {}
+                         std::function<void()> closeProgram)
+    : m_status(std::move(status)), m_closeProgram(std::move(closeProgram)) {}
 
 void MainRunHost::setBusy(bool busy) {
   if (busy == m_busy) return;
@@ -64,10 +62,6 @@ void MainRunHost::setBusy(bool busy) {
   } else {
     QApplication::restoreOverrideCursor();
   }
-}
-
-void MainRunHost::scheduleJournalWrite(int milliseconds) {
-  QTimer::singleShot(milliseconds, &m_timerContext, m_writeJournal);
 }
 
 }  // namespace tessaline::ui

@@ -53,23 +53,18 @@ class MainRunHost : public run::RunHost {
   // status(panel, text) shows a text in the main window's status bar;
   // closeProgram closes the main window.
   MainRunHost(std::function<void(int, std::u16string_view)> status,
-              std::function<void()> closeProgram, std::function<void()> writeJournal);
+              std::function<void()> closeProgram);
   void setBusy(bool busy) override;
   void hideEditor() override {}
   void showEditor() override {}
   void closeEditor() override {}
   void closeProgram() override { m_closeProgram(); }
-  void scheduleJournalWrite(int milliseconds) override;
   void setStatus(int panel, std::u16string_view text) override { m_status(panel, text); }
 
  private:
   std::function<void(int, std::u16string_view)> m_status;
   std::function<void()> m_closeProgram;
-  std::function<void()> m_writeJournal;
   bool m_busy = false;
-  // The journal timer's context: it dies with this host, so a timer that
-  // comes due after the window has gone does not call into it.
-  QObject m_timerContext;
 };
 
 // Where the language's choice shows itself in the main window.

@@ -28,6 +28,7 @@
 #include "ui/main/progress_window.h"
 #include "ui/main/quick_start_guide.h"
 #include "ui/main/rename_error_window.h"
+#include "ui/main/screen_placement.h"
 #include "ui/main/shown_name.h"
 
 namespace tessaline::ui {
@@ -79,8 +80,7 @@ MainWindow::MainWindow(session::AppSession& session, MainWindowPorts ports, QWid
   m_progress = new ProgressWindow(session.language(), ports.messages, session.state(), this);
   m_notice = new RenameErrorWindow(session.language(), this);
   m_runHost = std::make_unique<MainRunHost>(
-      [this](int panel, std::u16string_view text) { setStatus(panel, text); }, [this] { close(); },
-      [this] { m_session.journal().writeJournal(); });
+      [this](int panel, std::u16string_view text) { setStatus(panel, text); }, [this] { close(); });
   m_refreshTimer = new QTimer(this);
   m_refreshTimer->setObjectName(QStringLiteral("Timer2"));
   createWidgets();
@@ -288,8 +288,7 @@ void MainWindow::applyTexts() {
 void MainWindow::applyPlacement() {
   const config::WindowPlacement& placement = m_session.placement();
   if (placement.rect) {
-    setGeometry(placement.rect->left, placement.rect->top, placement.rect->width,
-                placement.rect->height);
+    placeOnScreens(*this, *placement.rect);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
@@ -324,7 +323,6 @@ void MainWindow::saveWindowState() {
   state.top = frame.top();
   state.width = frame.width();
   state.height = frame.height();
-  m_session.journal().writeJournal();
   m_session.settingsStore().saveWindowState(state, m_session.state().renamedFilesTotal,
                                             m_session.usedFolders().entries(),
                                             m_session.settings().foldernum);
@@ -334,11 +332,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_lister->stop();
   // Before the settings are loaded the stored used folders and counter are
   // not known yet; saving would overwrite them with empty ones.
-  if (m_settingsLoaded) {
-    saveWindowState();
-  } else {
-    m_session.journal().writeJournal();
-  }
+  if (m_settingsLoaded) saveWindowState();
   event->accept();
   emit closed();
 }

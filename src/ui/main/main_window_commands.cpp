@@ -9,8 +9,10 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 #include "browse/hand_over.h"
+#include "browse/items_notice.h"
 #include "browse/single_rename.h"
 #include "config/text_ids.h"
 #include "engine/path_parts.h"
@@ -183,9 +185,9 @@ void MainWindow::renameRow(int row) {
   m_renameDialog->prepare(
       browse::singleRenameForm(m_session.fs(), path),
       [this, row, caption, folder](const std::u16string& name, const std::u16string& extension) {
-        const browse::SingleRenameResult result =
-            browse::renameSingleItem(m_session.fs(), m_ports.messages, m_session.language(),
-                                     m_session.journal(), {folder, caption, name, extension});
+        const browse::SingleRenameResult result = browse::renameSingleItem(
+            m_session.fs(), m_ports.messages, m_session.language(), m_session.journal(),
+            {folder, caption, name, extension, m_session.folders().dataDir});
         if (result.renamed) m_model->setCaption(row, result.newCaption);
         return result;
       });
@@ -251,9 +253,16 @@ void MainWindow::deleteToTrash() {
   // Only the rows whose item went to the trash leave the list.
   const std::vector<int> rows = selectedRows();
   std::vector<int> trashed;
+  std::vector<std::u16string> stayed;
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-    if (m_ports.actions.moveToTrash(toQString(rowPath(*it)))) trashed.push_back(*it);
+    const std::u16string path = rowPath(*it);
+    if (m_ports.actions.moveToTrash(toQString(path))) {
+      trashed.push_back(*it);
+    } else {
+      stayed.push_back(path);
+    }
   }
+  std::reverse(stayed.begin(), stayed.end());  // named in list order
   m_model->changeFlags([&rows, &trashed](listing::FileRows& all) {
     for (int row : rows)
       all.setSelected(row, false);
@@ -263,18 +272,28 @@ void MainWindow::deleteToTrash() {
   });
   m_model->removeSelectedRows();
   showCountedSelection();
+  browse::tellNotTrashed(m_ports.messages, language, stayed);
 }
 
 void MainWindow::renameInAnotherSession(engine::EditMode mode) {
+  const std::vector<int> rows = selectedRows();
   std::vector<std::u16string> paths;
-  for (int row : selectedRows())
+  for (int row : rows)
     paths.push_back(rowPath(row));
   if (paths.empty()) return;
-  m_model->storeSelection(*m_list->selectionModel());
+  const browse::SessionHandOver handOver =
+      browse::handOverToSession(m_session.fs(), m_ports.messages, m_session.language(),
+                                m_session.folders().dataDir, paths, mode);
+  // Only the rows handed over leave the list.
+  m_model->changeFlags([&rows, &handOver](listing::FileRows& all) {
+    for (int row = 0; row < all.count(); ++row)
+      all.setSelected(row, false);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      all.setSelected(rows[i], handOver.handedOver[i]);
+    return 0;
+  });
   m_model->removeSelectedRows();
-  if (!browse::writeHandOver(m_session.fs(), m_session.folders().dataDir, paths)) return;
-  if (mode == engine::EditMode::Savesomes) mode = browse::sessionSaveMode(m_session.fs(), paths);
-  m_ports.actions.startSession(toQString(engine::editModeName(mode)));
+  if (handOver.mode) m_ports.actions.startSession(toQString(engine::editModeName(*handOver.mode)));
   showCountedSelection();
 }
 

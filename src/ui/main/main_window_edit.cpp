@@ -78,6 +78,10 @@ void MainWindow::onRefreshTick() {
     if (!m_session.state().directEdit) loadSettings();
     m_refreshTimer->setInterval(kRefreshMs);
   }
+  // A program that ended early may have left renames that belong in the
+  // journal; the button follows the journal on disk, which another program
+  // sharing the data folder may replace.
+  m_session.journal().recoverWhenFree();
   m_undoButton->setEnabled(m_session.journal().exists());
   updateTitle();
   if (!m_list->selectionModel()->hasSelection()) m_deleteButton->setEnabled(false);

@@ -51,6 +51,7 @@ void ProgressWindow::createWidgets() {
   }
   m_searching = label("Label13");
   m_searching->setAlignment(Qt::AlignCenter);
+  m_searching->setWordWrap(true);  // a waiting text is longer than the window is wide
   m_searching->hide();
   m_bar = new QProgressBar(this);
   m_bar->setObjectName(QStringLiteral("ProgressBar1"));
@@ -152,6 +153,12 @@ void ProgressWindow::showSearching(bool searching) {
   m_searching->setVisible(searching);
   for (QLabel* label : {m_oldLabel, m_oldName, m_newLabel, m_newName})
     label->setVisible(!searching);
+}
+
+void ProgressWindow::showWaiting(std::u16string_view text) {
+  m_searching->setText(text.empty() ? toQString(m_language.text(config::text::SearchingPleaseWait))
+                                    : toQString(text));
+  showSearching(!text.empty());
 }
 
 void ProgressWindow::onCancel() {

@@ -37,6 +37,7 @@ class ProgressWindow : public QDialog, public run::Progress {
   void setPosition(int position) override;
   void advance(int steps) override;
   void showSearching(bool searching) override;
+  void showWaiting(std::u16string_view text) override;
 
  signals:
   // The work has started inside the window (tests press Cancel from here).
