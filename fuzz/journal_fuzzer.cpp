@@ -28,7 +28,7 @@ class YesMessages : public platform::Messages {
  public:
   void information(std::u16string_view, std::u16string_view) override {}
   bool okCancel(std::u16string_view, std::u16string_view) override { return true; }
-  bool yesNo(std::u16string_view, std::u16string_view) override { return true; }
+  bool yesNo(std::u16string_view, std::u16string_view, bool = true) override { return true; }
 };
 
 class QuietShell : public platform::Shell {

@@ -45,7 +45,8 @@ bool ConsoleMessages::okCancel(std::u16string_view, std::u16string_view text) {
   return answer(text);
 }
 
-bool ConsoleMessages::yesNo(std::u16string_view, std::u16string_view text) {
+// --yes answers Yes whatever the default button of the question.
+bool ConsoleMessages::yesNo(std::u16string_view, std::u16string_view text, bool) {
   return answer(text);
 }
 

@@ -29,7 +29,8 @@ class ConsoleMessages : public platform::Messages {
   explicit ConsoleMessages(bool answerYes) : m_answer(answerYes) {}
   void information(std::u16string_view caption, std::u16string_view text) override;
   bool okCancel(std::u16string_view caption, std::u16string_view text) override;
-  bool yesNo(std::u16string_view caption, std::u16string_view text) override;
+  bool yesNo(std::u16string_view caption, std::u16string_view text,
+             bool defaultYes = true) override;
   // True once a question was answered Cancel or No.
   bool declined() const { return m_declined; }
 

@@ -13,11 +13,19 @@ class Messages {
   // A notice with the information icon and an OK button.
   virtual void information(std::u16string_view caption, std::u16string_view text) = 0;
 
+  // A notice with the warning icon and an OK button; a host without icons
+  // shows it as any notice.
+  virtual void warning(std::u16string_view caption, std::u16string_view text) {
+    information(caption, text);
+  }
+
   // An OK/Cancel question; true for OK.
   virtual bool okCancel(std::u16string_view caption, std::u16string_view text) = 0;
 
-  // A Yes/No question; true for Yes.
-  virtual bool yesNo(std::u16string_view caption, std::u16string_view text) = 0;
+  // A Yes/No question; true for Yes. defaultYes: the answer Enter gives
+  // (the default button); a question whose Yes destroys something has No.
+  virtual bool yesNo(std::u16string_view caption, std::u16string_view text,
+                     bool defaultYes = true) = 0;
 };
 
 // Shows nothing and gives every question the same answer: for looking
@@ -27,7 +35,7 @@ class SilentMessages : public Messages {
   explicit SilentMessages(bool answer = false) : m_answer(answer) {}
   void information(std::u16string_view, std::u16string_view) override {}
   bool okCancel(std::u16string_view, std::u16string_view) override { return m_answer; }
-  bool yesNo(std::u16string_view, std::u16string_view) override { return m_answer; }
+  bool yesNo(std::u16string_view, std::u16string_view, bool = true) override { return m_answer; }
 
  private:
   bool m_answer;

@@ -11,11 +11,12 @@ namespace tessaline::testing {
 // a fixed answer.
 class RecordingMessages : public platform::Messages {
  public:
-  enum class Kind { Information, OkCancel, YesNo };
+  enum class Kind { Information, Warning, OkCancel, YesNo };
   struct Box {
     Kind kind;
     std::u16string caption;
     std::u16string text;
+    bool defaultYes = true;  // a Yes/No question's default button
   };
 
   explicit RecordingMessages(bool answer = true) : m_answer(answer) {}
@@ -23,12 +24,16 @@ class RecordingMessages : public platform::Messages {
   void information(std::u16string_view caption, std::u16string_view text) override {
     m_boxes.push_back({Kind::Information, std::u16string(caption), std::u16string(text)});
   }
+  void warning(std::u16string_view caption, std::u16string_view text) override {
+    m_boxes.push_back({Kind::Warning, std::u16string(caption), std::u16string(text)});
+  }
   bool okCancel(std::u16string_view caption, std::u16string_view text) override {
     m_boxes.push_back({Kind::OkCancel, std::u16string(caption), std::u16string(text)});
     return m_answer;
   }
-  bool yesNo(std::u16string_view caption, std::u16string_view text) override {
-    m_boxes.push_back({Kind::YesNo, std::u16string(caption), std::u16string(text)});
+  bool yesNo(std::u16string_view caption, std::u16string_view text,
+             bool defaultYes = true) override {
+    m_boxes.push_back({Kind::YesNo, std::u16string(caption), std::u16string(text), defaultYes});
     return m_answer;
   }
 

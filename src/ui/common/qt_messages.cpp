@@ -11,16 +11,20 @@ void QtMessages::information(std::u16string_view caption, std::u16string_view te
   QMessageBox::information(QApplication::activeWindow(), toQString(caption), toQString(text));
 }
 
+void QtMessages::warning(std::u16string_view caption, std::u16string_view text) {
+  QMessageBox::warning(QApplication::activeWindow(), toQString(caption), toQString(text));
+}
+
 bool QtMessages::okCancel(std::u16string_view caption, std::u16string_view text) {
   return QMessageBox::question(QApplication::activeWindow(), toQString(caption), toQString(text),
                                QMessageBox::Ok | QMessageBox::Cancel,
                                QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-bool QtMessages::yesNo(std::u16string_view caption, std::u16string_view text) {
+bool QtMessages::yesNo(std::u16string_view caption, std::u16string_view text, bool defaultYes) {
   return QMessageBox::question(QApplication::activeWindow(), toQString(caption), toQString(text),
                                QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+                               defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace tessaline::ui

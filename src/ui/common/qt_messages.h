@@ -10,8 +10,10 @@ namespace tessaline::ui {
 class QtMessages : public platform::Messages {
  public:
   void information(std::u16string_view caption, std::u16string_view text) override;
+  void warning(std::u16string_view caption, std::u16string_view text) override;
   bool okCancel(std::u16string_view caption, std::u16string_view text) override;
-  bool yesNo(std::u16string_view caption, std::u16string_view text) override;
+  bool yesNo(std::u16string_view caption, std::u16string_view text,
+             bool defaultYes = true) override;
 };
 
 }  // namespace tessaline::ui

@@ -30,7 +30,9 @@ class FirstMessage : public platform::Messages {
  public:
   void information(std::u16string_view, std::u16string_view text) override { keep(text); }
   bool okCancel(std::u16string_view, std::u16string_view text) override { return keep(text); }
-  bool yesNo(std::u16string_view, std::u16string_view text) override { return keep(text); }
+  bool yesNo(std::u16string_view, std::u16string_view text, bool = true) override {
+    return keep(text);
+  }
   std::u16string firstText;
 
  private:
