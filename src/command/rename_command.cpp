@@ -86,12 +86,30 @@ void addLeadingDot(std::u16string& extension) {
   if (!extension.empty() && extension.front() != u'.') extension.insert(0, 1, u'.');
 }
 
+// The notices of a command that only looks: the first one is kept, the
+// questions are answered OK, nothing is shown.
+class FirstNotice : public platform::Messages {
+ public:
+  void information(std::u16string_view, std::u16string_view text) override {
+    if (first.empty()) first = text;
+  }
+  bool okCancel(std::u16string_view, std::u16string_view) override { return true; }
+  bool yesNo(std::u16string_view, std::u16string_view, bool = true) override { return true; }
+
+  std::u16string first;
+};
+
 // One Rename command after the common start: the checks and summaries of
-// the job's EditMode, then the run decision.
+// the job's EditMode, then the run decision. With looking, the command
+// tells its notices to looking alone, asks nothing and starts nothing.
 class Command {
  public:
-  Command(RunContext& context, RenameJob& job)
-      : m_context(context), m_job(job), m_scope(scopeText(context, job)) {}
+  Command(RunContext& context, RenameJob& job, FirstNotice* looking = nullptr)
+      : m_context(context),
+        m_job(job),
+        m_scope(scopeText(context, job)),
+        m_looking(looking),
+        m_messages(looking ? *looking : context.messages) {}
 
   CommandOutcome run() {
     switch (m_job.editMode) {
@@ -115,40 +133,39 @@ class Command {
  private:
   std::u16string lang(int n) const { return m_context.language.text(n); }
 
-  void notice(const std::u16string& text) {
-    m_context.messages.information(lang(text::Information), text);
-  }
+  void notice(const std::u16string& text) { m_messages.information(lang(text::Information), text); }
   CommandOutcome refuse(int text, FocusTarget focus = FocusTarget::None) {
     notice(lang(text));
     return stopped(focus);
   }
 
   bool ask(const std::u16string& text) {
-    m_lastAnswer = m_context.messages.okCancel(lang(text::Confirmation), text);
+    m_lastAnswer = m_messages.okCancel(lang(text::Confirmation), text);
     return m_lastAnswer;
   }
   // Asks only where the user wants to confirm a real run.
   void confirm(const std::u16string& text) {
-    if (!m_context.state.previewMode && m_context.settings.confirm) ask(text);
+    if (!m_looking && !m_context.state.previewMode && m_context.settings.confirm) ask(text);
   }
   bool checkName(std::u16string_view text) {
-    return engine::checkNameText(m_context.messages, m_context.language, text,
-                                 m_job.useSpecialStrings);
+    return engine::checkNameText(m_messages, m_context.language, text, m_job.useSpecialStrings);
   }
 
   // The run is due when the last question was answered OK, or none was.
   bool runDue() const {
-    return m_context.state.previewMode || !m_context.settings.confirm || m_lastAnswer;
+    return m_looking || m_context.state.previewMode || !m_context.settings.confirm || m_lastAnswer;
   }
   CommandOutcome start() {
-    startRun(m_context, m_job);
+    if (!m_looking) startRun(m_context, m_job);
     return {Action::Ran, FocusTarget::None};
   }
   CommandOutcome decide() { return runDue() ? start() : stopped(); }
 
-  // The name shown in the sample box: the base name, or the whole file name
-  // when the extension is edited.
+  // The name shown in the sample box: the box's text as the job took it;
+  // without one, the base name, or the whole file name when the extension
+  // is edited.
   std::u16string sampleText() const {
+    if (!m_job.sampleText.empty()) return m_job.sampleText;
     const engine::PathParts parts = engine::splitPath(m_context.fs, m_job.sampleName);
     return m_job.editMode == EditMode::Changexten ? parts.fileName : parts.baseName;
   }
@@ -185,6 +202,8 @@ class Command {
   RunContext& m_context;
   RenameJob& m_job;
   const std::u16string m_scope;
+  FirstNotice* m_looking;  // only looking: no question, no run
+  platform::Messages& m_messages;
   bool m_lastAnswer = false;  // the answer to the last question shown
 };
 
@@ -423,7 +442,7 @@ CommandOutcome Command::changeExtension() {
 }
 
 CommandOutcome Command::save() {
-  m_context.state.previewMode = false;
+  if (!m_looking) m_context.state.previewMode = false;
   if (m_job.saveContent != engine::SaveContent::OnlySubfolders && !m_job.saveAllTypes) {
     const bool anyType = m_job.saveTypeMusic || m_job.saveTypeDocument || m_job.saveTypeFilm ||
                          m_job.saveTypePicture || m_job.saveTypeProgram || m_job.saveTypeOtherOn;
@@ -431,6 +450,7 @@ CommandOutcome Command::save() {
     if (m_job.saveTypeOtherOn && m_job.saveTypeOther.empty())
       return refuse(text::NoOtherTypes, FocusTarget::SaveTypeOther);
   }
+  if (m_looking) return stopped();
   if (exporting::saveNameList(m_context, m_job).empty()) return stopped();
   return {Action::Saved, FocusTarget::None};
 }
@@ -455,6 +475,12 @@ std::u16string scopeText(const RunContext& context, const RenameJob& job) {
 CommandOutcome renameCommand(RunContext& context, RenameJob& job) {
   if (!commonStart(context, job)) return stopped();
   return Command(context, job).run();
+}
+
+std::u16string commandRefusal(RunContext& context, RenameJob& job) {
+  FirstNotice notices;
+  Command(context, job, &notices).run();
+  return notices.first;
 }
 
 }  // namespace tessaline::command

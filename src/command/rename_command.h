@@ -46,6 +46,12 @@ struct CommandOutcome {
 // the name list export.
 CommandOutcome renameCommand(RunContext& context, engine::RenameJob& job);
 
+// What the Rename command would refuse job with, told to no one: the text
+// of its first notice (an input it misses, a name check's message); empty
+// when it would start the run. Questions count as answered OK, the sample
+// is not chosen again and nothing runs; job is normalised as for a run.
+std::u16string commandRefusal(RunContext& context, engine::RenameJob& job);
+
 // The text that ends the summaries naming the scope ("and changes will
 // affect: ... continue?"), built from the active language and the job.
 std::u16string scopeText(const RunContext& context, const engine::RenameJob& job);

@@ -79,7 +79,7 @@ const std::vector<std::u16string>& builtinEnglishLines() {
       u"[065]Program",
       u"[066]Other",
       u"[067]Folder edit:",
-      u"[068]All files names(oen layer)",
+      u"[068]All files names(one layer)",
       u"[069]Only Checked files names",
       u"[070]Only folders names",
       u"[071]Only THIS folder name",

@@ -30,8 +30,10 @@ std::u16string NewNameList::filePath() const {
 void NewNameList::load() {
   const std::u16string path = filePath();
   if (!m_fs.fileExists(path)) return;
-  if (std::optional<std::vector<std::u16string>> lines = readTextLines(m_fs, path))
+  if (std::optional<std::vector<std::u16string>> lines = readTextLines(m_fs, path)) {
     m_entries = std::move(*lines);
+    changed();
+  }
 }
 
 void NewNameList::add(std::u16string_view text, int listnum) {
@@ -46,18 +48,21 @@ void NewNameList::add(std::u16string_view text, int listnum) {
   }
   if (m_entries.size() > static_cast<std::size_t>(listnum)) m_entries.resize(listnum);
   store();
+  changed();
 }
 
 void NewNameList::trim(int listnum) {
   const std::size_t limit = static_cast<std::size_t>(std::max(listnum, 0));
   if (m_entries.size() > limit) m_entries.resize(limit);
   store();
+  changed();
 }
 
 void NewNameList::clear() {
   m_entries.clear();
   const std::u16string path = filePath();
   if (m_fs.fileExists(path)) m_fs.removeFile(path);
+  changed();
 }
 
 int NewNameList::saveEdited(const std::vector<std::u16string>& lines) {
@@ -75,11 +80,16 @@ int NewNameList::saveEdited(const std::vector<std::u16string>& lines) {
   }
   m_entries = std::move(kept);
   store();
+  changed();
   return static_cast<int>(m_entries.size());
 }
 
 void NewNameList::store() {
   m_fs.writeFile(filePath(), encodeTextLines(m_entries));
+}
+
+void NewNameList::changed() const {
+  if (m_onChange) m_onChange();
 }
 
 }  // namespace tessaline::config

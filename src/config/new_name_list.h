@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ class NewNameList {
   const std::vector<std::u16string>& entries() const { return m_entries; }
   std::u16string filePath() const;
 
+  // Called after each operation below has changed or read the entries, so
+  // that the boxes showing the list show it at once; empty: nobody listens.
+  void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+
   // Reads Newname.txt when it exists; otherwise the list keeps what it holds.
   void load();
   // Puts text on top (dropping equal entries), keeps at most listnum entries
@@ -34,10 +39,12 @@ class NewNameList {
 
  private:
   void store();
+  void changed() const;
 
   platform::FileSystem& m_fs;
   std::u16string m_dataDir;
   std::vector<std::u16string> m_entries;
+  std::function<void()> m_onChange;
 };
 
 }  // namespace tessaline::config

@@ -62,6 +62,9 @@ struct RenameJob {
   std::u16string typeFilterList;  // extensions without dots, separated by ","
 
   // Sample selection.
+  // The text the sample box shows: the display form of sampleName, or an old
+  // name the preview put there. Empty: the display form of sampleName.
+  std::u16string sampleText;
   int selectionStart = 0;
   int selectionLength = 0;
   int sampleLength = 0;

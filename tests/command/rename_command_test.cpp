@@ -24,7 +24,7 @@ constexpr std::u16string_view kForbidden =
     u"Windows does not allow to use specific characters in file names, please remove any of "
     u"those: \\ / : * ? \" < > |";
 constexpr std::u16string_view kOneLayer =
-    u"and changes will affect: All files names(oen layer), continue?";
+    u"and changes will affect: All files names(one layer), continue?";
 
 // A folder edit of C:\A\ ("a.txt", "photo.jpg", the folder "Sub") whose
 // questions get one fixed answer.
@@ -147,6 +147,16 @@ TEST(RenameCommand, ConfirmationSummariesReadAsBuilt) {
          j.replaceNew = u"X";
        },
        u"It will replace the part at the position (from End) of 'to' " + scope},
+      {"replace the mouse part of another old name in the sample box",
+       [](RenameJob& j) {
+         j.editMode = EditMode::Replapart;
+         j.replaceKind = engine::ReplaceKind::ReplaceMousePart;
+         j.sampleText = u"report.final";
+         j.selectionStart = 7;
+         j.selectionLength = 5;
+         j.replaceNew = u"X";
+       },
+       u"It will replace the part at the position (from Start) of 'final' " + scope},
       {"insert at head, end and behind the cursor",
        [](RenameJob& j) {
          j.editMode = EditMode::Addnewnum;
@@ -183,6 +193,15 @@ TEST(RenameCommand, ConfirmationSummariesReadAsBuilt) {
          j.cursorPosition = 3;
        },
        u"It will insert 'C' to the position BEFORE the part of 'oto'\n" + scope},
+      {"cursor inside another old name in the sample box",
+       [](RenameJob& j) {
+         j.editMode = EditMode::Addnewnum;
+         j.insertCursorOn = true;
+         j.insertCursorText = u"C";
+         j.sampleText = u"report";
+         j.cursorPosition = 4;
+       },
+       u"It will insert 'C' to the position BEHIND the part of 'rep'\n" + scope},
       {"insert at a string",
        [](RenameJob& j) {
          j.editMode = EditMode::Addnewnum;

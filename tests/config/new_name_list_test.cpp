@@ -116,6 +116,24 @@ TEST_F(NewNameListTest, TextWithALineBreakIsNotKept) {
   EXPECT_EQ(fileLines(), (Lines{u"a"}));
 }
 
+// The boxes that show the list hear of every change at once, a file read
+// included; a load without a file changes nothing and says nothing.
+TEST_F(NewNameListTest, TellsItsListenerOfEveryChange) {
+  std::vector<Lines> heard;
+  m_list.setOnChange([&] { heard.push_back(m_list.entries()); });
+  m_list.load();
+  writeFile({u"other"});
+  m_list.load();
+  m_list.add(u"mine", 20);
+  m_list.trim(1);
+  m_list.saveEdited({u"a", u"b"});
+  m_list.clear();
+  m_list.add(u"gone", 0);
+  const std::vector<Lines> want = {{u"other"}, {u"mine", u"other"}, {u"mine"}, {u"a", u"b"}, {},
+                                   {}};
+  EXPECT_EQ(heard, want);
+}
+
 TEST_F(NewNameListTest, AFailedWriteKeepsTheListInMemory) {
   m_fs.failWrite(kFile);
   m_list.add(u"a", 20);

@@ -244,6 +244,8 @@ void EditorDialogsTest::beginValueStopsAtTenThousand() {
   QCOMPARE(world.beginEdit()->text(), QStringLiteral("10000"));
   QCOMPARE(child<QSpinBox>(world.dialog, "UpDown1")->value(), 10000);
   QCOMPARE(world.messages.texts(), std::vector<std::u16string>{u"Sorry! Maximum is 10000."});
+  QCOMPARE(world.messages.boxes()[0].kind, RecordingMessages::Kind::Warning);
+  QCOMPARE(world.messages.boxes()[0].caption, world.text(295));
   // The arrows stop at the maximum without a message.
   QTest::keyClick(world.beginEdit(), Qt::Key_Up);
   QCOMPARE(child<QSpinBox>(world.dialog, "UpDown1")->value(), 10000);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -85,6 +86,23 @@ struct EditorWorld {
     QTest::keyClicks(widget, text);
   }
   void click(const char* button) { get<QAbstractButton>(button)->click(); }
+  // Brings the editor in front, so that clicks and keys move the focus.
+  void activate() {
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+  }
+  // Clicks a choice or a check box with the mouse, on its mark.
+  void choose(const char* name) {
+    auto* button = get<QAbstractButton>(name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+  // Clicks into a box (a new-text box: its line) and types text there.
+  void clickAndType(const char* box, const QString& text) {
+    QWidget* widget = get<QWidget>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::keyClicks(widget, text);
+  }
   void rename() { QTest::mouseClick(get<QToolButton>("SpeedButton15"), Qt::LeftButton); }
 
   tessaline::ui::SampleBox* sample() { return get<tessaline::ui::SampleBox>("RichEdit2"); }
@@ -213,6 +231,10 @@ class EditorWindowTest : public QObject {
   void scopeBoxRefusesWhatTheModeCannotDo();
   void saveModeShowsSaveAndDisablesPreview();
   void previewFillsThePreviewAndRenamesNothing();
+  void theSampleKeepsItsSelectionWhileTheFocusMoves();
+  void showOnTakesAnotherOldNameToPickFrom();
+  void liveSampleSpeaksTheLanguageAndKeepsTheWidth();
+  void newTextsOfAnotherProgramAndOfARunShowAtOnce();
   void specialButtonsPutTheTextAtTheCaretOrOverTheSelection();
   void showsTheTargetLineForFoldersAndFiles();
   void focusesTheModesFirstBoxAfterOpening();
@@ -528,7 +550,8 @@ void EditorWindowTest::liveSampleFollowsTheInputs() {
   w.type("ComboBoxEx4", "Beach ");
   QVERIFY2(live->text().endsWith(QStringLiteral("Beach 0001.jpg")), qPrintable(live->text()));
   w.type("ComboBoxEx4", "a/b");
-  QVERIFY2(live->text().contains(QStringLiteral("not allowed")), qPrintable(live->text()));
+  QVERIFY2(live->text().startsWith(QStringLiteral("\u2014 ") + w.lang(126)),
+           qPrintable(live->text()));
   // No message box while typing.
   QVERIFY(w.world.messages.boxes().empty());
   QTest::mouseClick(w.get<QToolButton>("SpeedButton7"), Qt::LeftButton);  // Change
@@ -631,7 +654,7 @@ void EditorWindowTest::previewFillsThePreviewAndRenamesNothing() {
   QTest::mouseClick(w.get<QToolButton>("SpeedButton21"), Qt::LeftButton);
   QCOMPARE(w.names(), kPhotos);
   QVERIFY(w.editor->isVisible());
-  QCOMPARE(w.dialogs.previewTitle, w.lang(1));
+  QCOMPARE(w.dialogs.previewTitle, w.lang(35) + QStringLiteral(" - ") + w.lang(1));
   QVERIFY(w.dialogs.previewRows().size() >= 2);
   QCOMPARE(toQString(w.dialogs.previewRows().front()), QStringLiteral("IMG_0001.jpg\tP0001.jpg"));
   QVERIFY(!w.world.session->state().previewMode);
@@ -640,24 +663,43 @@ void EditorWindowTest::previewFillsThePreviewAndRenamesNothing() {
   QCOMPARE(w.names(), (QStringList{"P0001.jpg", "P0002.jpg", "notes.txt"}));
 }
 
+// The Special button is pressed as a user does, so the focus moves to it
+// from the box; the box's selection still decides where the text goes.
 void EditorWindowTest::specialButtonsPutTheTextAtTheCaretOrOverTheSelection() {
   EditorWorld w({"IMG_0001.jpg"});
   w.open("SpeedButton2");
-  w.type("ComboBoxEx4", "ab");
+  w.activate();
+  auto* special = w.get<QPushButton>("Button4");
+  QLineEdit* box = w.get<QComboBox>("ComboBoxEx4")->lineEdit();
+  w.clickAndType("ComboBoxEx4", "ab");
   w.dialogs.nextSpecialText = u"$$";
-  w.click("Button4");
-  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("ab$$"));
-  w.get<QComboBox>("ComboBoxEx4")->lineEdit()->setSelection(0, 1);
-  w.click("Button4");
-  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("$$b$$"));
+  QTest::mouseClick(special, Qt::LeftButton);
+  QCOMPARE(box->text(), QStringLiteral("ab$$"));
+  // Over a selection made with Shift+arrows, towards the start or the end.
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, QStringLiteral("XYZ"));
+  QTest::keyClick(box, Qt::Key_Left);
+  QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(box->selectedText(), QStringLiteral("Y"));
+  w.dialogs.nextSpecialText = u"$$$";
+  QTest::mouseClick(special, Qt::LeftButton);
+  QCOMPARE(box->text(), QStringLiteral("X$$$Z"));
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+  // From the keyboard: Tab to the button, Space.
+  QTest::keyClick(box, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), special);
+  w.dialogs.nextSpecialText = u"#";
+  QTest::keyClick(special, Qt::Key_Space);
+  QCOMPARE(box->text(), QStringLiteral("#$$$Z"));
   // A cancelled dialog changes nothing.
   w.dialogs.nextSpecialText.clear();
-  w.click("Button4");
-  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("$$b$$"));
+  QTest::mouseClick(special, Qt::LeftButton);
+  QCOMPARE(box->text(), QStringLiteral("#$$$Z"));
   // Each Special button works on its own box.
   w.dialogs.nextSpecialText = u"#";
   QTest::mouseClick(w.get<QToolButton>("SpeedButton6"), Qt::LeftButton);  // Insert
-  w.click("Button6");
+  QTest::mouseClick(w.get<QPushButton>("Button6"), Qt::LeftButton);
   QCOMPARE(w.get<QComboBox>("ComboBoxEx2")->currentText(), QStringLiteral("#"));
   QCOMPARE(w.get<QComboBox>("ComboBoxEx1")->currentText(), QString());
 }
@@ -1085,6 +1127,152 @@ void EditorWindowTest::aRunWaitsForAnotherProgramWithCancelAtHand() {
   other.unlock();
   w.rename();
   QCOMPARE(w.names(), (QStringList{"Photo 0001.jpg", "Photo 0002.jpg", "notes.txt"}));
+}
+
+// The part picked in the sample is what a run takes, wherever the focus
+// went after the picking: into the new-text box to type, or away with Tab
+// and back with Shift+Tab (which would select a whole line).
+void EditorWindowTest::theSampleKeepsItsSelectionWhileTheFocusMoves() {
+  struct Row {
+    const char* name;
+    const char* mainButton;
+    std::vector<const char*> choices;
+    const char* newText;  // typed after a click into the new-text box; nullptr: Tab away
+    QString want;
+  };
+  const Row rows[] = {
+      {"replace the part", "SpeedButton2", {"RadioButton19"}, "XY", "abXYef.txt"},
+      {"remove the part from the end",
+       "SpeedButton1",
+       {"RadioButton7", "RadioButton11"},
+       nullptr,
+       "abef.txt"},
+  };
+  for (const Row& row : rows) {
+    EditorWorld w({"abcdef.txt"});
+    w.open(row.mainButton);
+    w.activate();
+    for (const char* choice : row.choices)
+      w.choose(choice);
+    w.selectInSample(2, 2);
+    if (row.newText) {
+      w.clickAndType("ComboBoxEx4", QString::fromLatin1(row.newText));
+    } else {
+      QTest::keyClick(w.sample(), Qt::Key_Tab);
+      QVERIFY2(!w.sample()->hasFocus(), row.name);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      QVERIFY2(w.sample()->hasFocus(), row.name);
+    }
+    QCOMPARE(w.sample()->selectedText(), QStringLiteral("cd"));
+    w.world.messages.clear();
+    QTest::mouseClick(w.get<QToolButton>("SpeedButton21"), Qt::LeftButton);  // Preview
+    QVERIFY2(w.world.messages.boxes().empty(), qPrintable(w.lastMessage()));
+    QVERIFY2(!w.dialogs.previewRows().empty(), row.name);
+    QCOMPARE(toQString(w.dialogs.previewRows().front()), "abcdef.txt\t" + row.want);
+  }
+  // Tab into the box picks nothing by itself (a line edit would select all).
+  EditorWorld w({"abcdef.txt"});
+  w.open("SpeedButton2");
+  w.activate();
+  QTest::mouseClick(w.sample(), Qt::LeftButton);
+  QTest::keyClick(w.sample(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QVERIFY(w.sample()->hasFocus());
+  QCOMPARE(w.sample()->selectedText(), QString());
+}
+
+// "Show On" in the preview puts another old name into the sample box, with
+// that name as its hint; a part picked in it is what the question quotes.
+void EditorWindowTest::showOnTakesAnotherOldNameToPickFrom() {
+  EditorWorld w({"abcdef.txt", "report.final.txt"});
+  w.world.session->settings().confirm = true;
+  w.useWindowDialogs();
+  w.open("SpeedButton2");
+  w.activate();
+  w.choose("RadioButton19");
+  w.selectInSample(0, 2);
+  w.clickAndType("ComboBoxEx4", QStringLiteral("XY"));
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton21"), Qt::LeftButton);  // Preview
+  auto* preview = w.get<tessaline::ui::PreviewWindow>("TForm6");
+  QVERIFY(QTest::qWaitForWindowExposed(preview));
+  QCOMPARE(preview->windowTitle(), w.lang(35) + QStringLiteral(" - ") + w.lang(1));
+  auto* list = preview->findChild<QTableView*>(QStringLiteral("ListView1"));
+  const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                     QStringLiteral("report.final.txt"));
+  QCOMPARE(found.size(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found[0]).center());
+  preview->findChild<QAction*>(QStringLiteral("Transfer1"))->trigger();
+  QCOMPARE(w.sample()->text(), QStringLiteral("report.final"));
+  QCOMPARE(w.sample()->toolTip(), QStringLiteral("report.final.txt"));
+  w.activate();
+  w.selectInSample(7, 5);
+  w.world.messages.clear();
+  w.rename();
+  QVERIFY(!w.world.messages.boxes().empty());
+  const QString question = toQString(w.world.messages.boxes().front().text);
+  QVERIFY2(question.startsWith(w.lang(150) + QStringLiteral(" 'final' ")), qPrintable(question));
+}
+
+// The line under the sample takes its texts from the language table, never
+// widens the editor, and names the refusal where Rename would refuse.
+void EditorWindowTest::liveSampleSpeaksTheLanguageAndKeepsTheWidth() {
+  EditorWorld w({"abcdef.txt"});
+  w.open("SpeedButton2");
+  auto* live = w.get<QLabel>("LiveSample");
+  QApplication::processEvents();
+  const int width = w.editor->width();
+  w.type("Edit20", "c");
+  for (const QString& text : {QStringLiteral("a/b"), QString(200, QLatin1Char('x'))}) {
+    w.type("ComboBoxEx4", text);
+    QApplication::processEvents();
+    QCOMPARE(w.editor->width(), width);
+    QVERIFY2(live->width() < width, qPrintable(live->text()));
+  }
+  QVERIFY2(live->text().endsWith(QString(200, QLatin1Char('x')) + QStringLiteral("def.txt")),
+           qPrintable(live->text()));
+  // Replace by mouse: no part picked is the refusal, a picked part the name.
+  w.choose("RadioButton19");
+  QCOMPARE(live->text(), QStringLiteral("\u2014 ") + w.lang(151));
+  w.selectInSample(2, 2);
+  w.type("ComboBoxEx4", "XY");
+  QCOMPARE(live->text(), QStringLiteral("\u2192 abXYef.txt"));
+  // In the active language; an empty new name says so.
+  w.world.session->language().assign({u"[151]Nichts markiert.", u"[284]Der Name ist leer."});
+  w.choose("RadioButton18");
+  w.choose("RadioButton19");
+  QCOMPARE(live->text(), QStringLiteral("\u2014 Nichts markiert."));
+  QTest::mouseClick(w.get<QToolButton>("SpeedButton2"), Qt::LeftButton);  // Remove
+  w.type("Edit1", "abcdef");
+  QCOMPARE(live->text(), QStringLiteral("\u2014 Der Name ist leer."));
+}
+
+// Newname.txt is read as the editor opens, so the texts another instance
+// added are offered and kept; a run's new text shows in the six boxes at once.
+void EditorWindowTest::newTextsOfAnotherProgramAndOfARunShowAtOnce() {
+  EditorWorld w(kPhotos);
+  QFile file(w.world.dataDir.filePath(QStringLiteral("Newname.txt")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Other\r\n");
+  file.close();
+  w.open("SpeedButton2");
+  for (int i = 1; i <= 6; ++i) {
+    auto* box = w.get<QComboBox>(qPrintable(QStringLiteral("ComboBoxEx%1").arg(i)));
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->itemText(0), QStringLiteral("Other"));
+  }
+  // A run that renames nothing leaves the editor open.
+  w.type("Edit20", "zzz");
+  w.type("ComboBoxEx4", "Mine");
+  w.rename();
+  QVERIFY(w.editor->isVisible());
+  for (int i = 1; i <= 6; ++i) {
+    auto* box = w.get<QComboBox>(qPrintable(QStringLiteral("ComboBoxEx%1").arg(i)));
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemText(0), QStringLiteral("Mine"));
+  }
+  QCOMPARE(w.get<QComboBox>("ComboBoxEx4")->currentText(), QStringLiteral("Mine"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("Mine\r\nOther\r\n"));
 }
 
 QTEST_MAIN(EditorWindowTest)

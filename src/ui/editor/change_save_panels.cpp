@@ -130,7 +130,7 @@ ChangePanel::ChangePanel(QWidget* parent) : ModePanel("ChangePanel", parent) {
     if (on) focusInto(m_newNameBox);
   });
   connect(m_lower, &QRadioButton::toggled, m_capitalizeFirst, &QWidget::setVisible);
-  connect(special, &QPushButton::clicked, this, [this] { emit specialRequested(m_newNameBox); });
+  connectSpecial(special, m_newNameBox);
   watchPresses({{m_newNameBox->lineEdit(), -1}});
   watchChanges();
   showKind();

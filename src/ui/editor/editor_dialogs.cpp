@@ -30,7 +30,7 @@ void WindowEditorDialogs::onRenameRequested(std::function<void()> rename) {
   QObject::connect(&m_preview, &PreviewWindow::renameRequested, &m_preview, rename);
 }
 
-void WindowEditorDialogs::onShowOn(std::function<void(const QString&)> show) {
+void WindowEditorDialogs::onShowOn(std::function<void(const QString&, const QString&)> show) {
   QObject::connect(&m_preview, &PreviewWindow::showOnRequested, &m_preview, show);
 }
 

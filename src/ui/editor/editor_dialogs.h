@@ -25,7 +25,7 @@ class WindowEditorDialogs : public EditorDialogs {
   void setPreviewTitle(const QString& title) override;
   void closePreview() override;
   void onRenameRequested(std::function<void()> rename) override;
-  void onShowOn(std::function<void(const QString&)> show) override;
+  void onShowOn(std::function<void(const QString&, const QString&)> show) override;
   run::SaveDialog& saveDialog() override { return m_save; }
 
  private:

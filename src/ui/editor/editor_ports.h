@@ -28,8 +28,10 @@ class EditorDialogs {
   virtual void closePreview() = 0;
   // Called when the user asks the preview window to rename.
   virtual void onRenameRequested(std::function<void()> rename) = 0;
-  // Called when the preview window shows another old name in the sample box.
-  virtual void onShowOn(std::function<void(const QString&)> show) = 0;
+  // Called when the preview window shows another old name in the sample
+  // box: the text the box shows, and the old name as the list has it (the
+  // box's hint).
+  virtual void onShowOn(std::function<void(const QString&, const QString&)> show) = 0;
   // The save dialog of the editor's Save (the name list export).
   virtual run::SaveDialog& saveDialog() = 0;
 };
@@ -44,14 +46,16 @@ class PlainEditorDialogs : public EditorDialogs {
   void setPreviewTitle(const QString& title) override { previewTitle = title; }
   void closePreview() override {}
   void onRenameRequested(std::function<void()> rename) override { renameFromPreview = rename; }
-  void onShowOn(std::function<void(const QString&)> show) override { showOn = show; }
+  void onShowOn(std::function<void(const QString&, const QString&)> show) override {
+    showOn = show;
+  }
   run::SaveDialog& saveDialog() override { return m_save; }
 
   // What specialText returns (a test's answer).
   std::u16string nextSpecialText;
   QString previewTitle;
   std::function<void()> renameFromPreview;
-  std::function<void(const QString&)> showOn;
+  std::function<void(const QString&, const QString&)> showOn;
   // The file name the save dialog answers (empty: cancelled).
   std::u16string nextSaveName;
 
@@ -96,6 +100,9 @@ class EditorSlot : public EditorPort {
     if (m_editor) m_editor->showEditor(job);
   }
   int scopeBoxItem() const override { return m_editor ? m_editor->scopeBoxItem() : -1; }
+  bool includeSubfoldersBox() const override {
+    return m_editor && m_editor->includeSubfoldersBox();
+  }
 
  private:
   EditorPort* m_editor = nullptr;

@@ -7,8 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <string>
 
 #include "ui/common/qt_text.h"
@@ -99,6 +101,45 @@ QGroupBox* makeGroup(QWidget* parent, const char* name) {
 
 QWidget* makePanel(QWidget* parent, const char* name) {
   return named(new QWidget(parent), name);
+}
+
+EditSelection selectionOf(const QLineEdit& edit) {
+  const int caret = edit.cursorPosition();
+  if (!edit.hasSelectedText()) return {caret, 0};
+  const int start = edit.selectionStart();
+  const int length = static_cast<int>(edit.selectedText().size());
+  return caret == start ? EditSelection{start + length, -length} : EditSelection{start, length};
+}
+
+void putSelection(QLineEdit& edit, EditSelection selection) {
+  if (selection.length == 0) {
+    edit.setCursorPosition(selection.anchor);
+  } else {
+    edit.setSelection(selection.anchor, selection.length);
+  }
+}
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+QSize ElidedLabel::sizeHint() const {
+  return minimumSizeHint();
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+  const QMargins margins = contentsMargins();
+  return {fontMetrics().horizontalAdvance(QStringLiteral("...")) + margins.left() + margins.right(),
+          fontMetrics().height() + margins.top() + margins.bottom()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect area = contentsRect();
+  const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+  style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
+                        shown, foregroundRole());
 }
 
 QButtonGroup* makeChoiceGroup(QWidget* owner, std::initializer_list<QRadioButton*> buttons) {

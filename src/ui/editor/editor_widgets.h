@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <initializer_list>
 #include <span>
 
@@ -9,7 +10,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -43,6 +43,29 @@ QLabel* makeLabel(QWidget* parent, const char* name);
 QPushButton* makeButton(QWidget* parent, const char* name);
 QGroupBox* makeGroup(QWidget* parent, const char* name);
 QWidget* makePanel(QWidget* parent, const char* name);
+
+// A line edit's selection with the side its caret stands on, to put back
+// after something that drops it (a line edit drops its selection when it
+// loses the focus).
+struct EditSelection {
+  int anchor = 0;  // where the selection starts from; the caret when none
+  int length = 0;  // from the anchor to the caret, negative towards the start
+};
+EditSelection selectionOf(const QLineEdit& edit);
+void putSelection(QLineEdit& edit, EditSelection selection);
+
+// A line of plain text that takes the width it is given and asks for no
+// more: a text too long for it ends in an ellipsis. Its text stays whole
+// for screen readers.
+class ElidedLabel : public QLabel {
+ public:
+  explicit ElidedLabel(QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // Makes the buttons one exclusive group whose chosen button is drawn in bold;
 // the first button is chosen.

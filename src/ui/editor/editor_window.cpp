@@ -76,6 +76,10 @@ TForm1::TForm1(session::AppSession& session, MainWindow& main, platform::Message
   createConnections();
   m_firstFocusTimer.setSingleShot(true);
   m_firstFocusTimer.setInterval(200);
+  // The list outlives the editor: a change after it has gone shows nowhere.
+  m_session.newNames().setOnChange([editor = QPointer<TForm1>(this)] {
+    if (editor) editor->showNewNames();
+  });
 }
 
 QToolButton* TForm1::makeCommandButton(const char* name, const char* picture) {
@@ -108,8 +112,8 @@ QWidget* TForm1::createTargetLines() {
   QLabel* sampleCaption = makeLabel(lines, "Label23");
   m_sample = new SampleBox(m_session.language(), lines);
   sampleCaption->setBuddy(m_sample);
-  m_liveSample = makeLabel(lines, "LiveSample");
-  m_liveSample->setTextFormat(Qt::PlainText);
+  m_liveSample = new ElidedLabel(lines);
+  m_liveSample->setObjectName(QStringLiteral("LiveSample"));
   m_liveSample->setStyleSheet(QStringLiteral("color: palette(dark);"));
   auto* grid = new QGridLayout(lines);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +245,7 @@ void TForm1::createConnections() {
     connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
   }
   m_dialogs.onRenameRequested([this] { onRename(); });
-  m_dialogs.onShowOn([this](const QString& name) { m_sample->setText(name); });
+  m_dialogs.onShowOn([this](const QString& shown, const QString& hint) { onShowOn(shown, hint); });
 }
 
 // The window keeps a fixed size; a choice that shows more inputs than fit

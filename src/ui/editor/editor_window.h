@@ -42,6 +42,7 @@ class TForm1 : public QWidget, public EditorPort {
 
   void showEditor(const engine::RenameJob& job) override;
   int scopeBoxItem() const override;
+  bool includeSubfoldersBox() const override;
 
   // The job as the inputs make it now.
   engine::RenameJob currentJob() const;
@@ -85,6 +86,7 @@ class TForm1 : public QWidget, public EditorPort {
   void onScopeChosen(int item);
   void onToggleOptions();
   void loadNewNames();
+  void showNewNames();
   std::u16string sampleDisplay(const std::u16string& path) const;
 
   // Mouse picking (editor_window_pick.cpp).
@@ -93,6 +95,7 @@ class TForm1 : public QWidget, public EditorPort {
   void autoCopy();
   void onSpecial(QComboBox* box);
   void onAutoCopySwitched(bool on);
+  void onShowOn(const QString& shown, const QString& hint);
 
   // Commands and closing (editor_window_commands.cpp).
   run::RunContext commandContext();
@@ -102,7 +105,6 @@ class TForm1 : public QWidget, public EditorPort {
   void closeEditor();
   void finishClosing();
   void updateLiveSample();
-  std::u16string liveSampleText() const;
 
   session::AppSession& m_session;
   MainWindow& m_main;

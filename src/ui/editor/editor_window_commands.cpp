@@ -8,10 +8,8 @@
 #include <QToolButton>
 
 #include "command/rename_command.h"
+#include "command/sample_outcome.h"
 #include "command/sample_pick.h"
-#include "engine/name_checks.h"
-#include "engine/name_engine.h"
-#include "engine/path_parts.h"
 #include "listing/row_texts.h"
 #include "run/rename_run.h"
 #include "ui/common/qt_text.h"
@@ -25,47 +23,17 @@ namespace {
 
 using engine::EditMode;
 
-// Keeps the text of the first message instead of showing it.
-class FirstMessage : public platform::Messages {
- public:
-  void information(std::u16string_view, std::u16string_view text) override { keep(text); }
-  bool okCancel(std::u16string_view, std::u16string_view text) override { return keep(text); }
-  bool yesNo(std::u16string_view, std::u16string_view text, bool = true) override {
-    return keep(text);
+// The sample line: what the edit makes of the sample, or why it makes nothing.
+std::u16string liveLine(const command::SampleOutcome& outcome) {
+  switch (outcome.kind) {
+    case command::SampleOutcome::Kind::Refused:
+      return u"\u2014 " + outcome.text;
+    case command::SampleOutcome::Kind::NewName:
+      return u"\u2192 " + outcome.text;
+    case command::SampleOutcome::Kind::None:
+      break;
   }
-  std::u16string firstText;
-
- private:
-  bool keep(std::u16string_view shown) {
-    if (firstText.empty()) firstText = shown;
-    return false;
-  }
-};
-
-// The typed texts that become part of the new names, which the Rename
-// command checks before it runs.
-std::vector<std::u16string> typedNewTexts(const engine::RenameJob& job) {
-  switch (job.editMode) {
-    case EditMode::Replapart:
-      return {job.replaceNew};
-    case EditMode::Addnewnum:
-      if (job.insertKind == engine::InsertKind::InsertAtString) return {job.insertStringText};
-      return {job.insertHeadOn ? job.insertHeadText : u"",
-              job.insertEndOn ? job.insertEndText : u"",
-              job.insertCursorOn ? job.insertCursorText : u""};
-    case EditMode::Changnew:
-      if (job.changeKind == engine::ChangeKind::ChangeToNew) return {job.newNameText};
-      return {};
-    case EditMode::Changexten:
-      if (job.extensionKind == engine::ExtensionKind::ChangeExtension) return {job.newExtension};
-      return {};
-    default:
-      return {};
-  }
-}
-
-void addLeadingDot(std::u16string& extension) {
-  if (!extension.empty() && extension.front() != u'.') extension.insert(0, 1, u'.');
+  return {};
 }
 
 }  // namespace
@@ -128,6 +96,7 @@ engine::RenameJob TForm1::currentJob() const {
   engine::RenameJob job = m_job;
   readJobFields(*this, job);
   job.filesMode = job.targetFolder.empty();
+  job.sampleText = toU16(m_sample->text());
   job.selectionStart = m_sample->selectionStartIndex();
   job.selectionLength = m_sample->selectionLengthCount();
   job.sampleLength = static_cast<int>(m_sample->text().size());
@@ -175,7 +144,10 @@ void TForm1::runCommand(bool preview) {
   // the flag belongs to the run under way.
   if (context.state.busy) return;
   context.state.previewMode = preview;
-  if (preview) m_dialogs.setPreviewTitle(windowTitle().section(QStringLiteral(" -"), 0, 0));
+  if (preview) {
+    m_dialogs.setPreviewTitle(m_preview->text() + QStringLiteral(" - ") +
+                              windowTitle().section(QStringLiteral(" -"), 0, 0));
+  }
   const command::CommandOutcome outcome = command::renameCommand(context, job);
   // A check that stopped the command leaves no preview pending.
   context.state.previewMode = false;
@@ -223,6 +195,7 @@ void TForm1::finishClosing() {
   m_sample->clear();
   m_cursorPosition = 0;
   m_liveSample->clear();
+  m_liveSample->setToolTip(QString());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -232,45 +205,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::updateLiveSample() {
   if (!m_open && m_job.editMode == EditMode::Browsefile) return;
-  m_liveSample->setText(toQString(liveSampleText()));
-}
-
-std::u16string TForm1::liveSampleText() const {
-  if (m_job.sampleName.empty() || m_job.editMode == EditMode::Savealls) return {};
-  engine::RenameJob job = currentJob();
-  const config::LanguageTable& language = m_session.language();
-  for (const std::u16string& text : typedNewTexts(job)) {
-    FirstMessage refusal;
-    if (text.empty() || engine::checkNameText(refusal, language, text, job.useSpecialStrings))
-      continue;
-    std::u16string reason = refusal.firstText;
-    std::replace(reason.begin(), reason.end(), u'\n', u' ');
-    return u"\u2014 not allowed: " + reason;
-  }
-  addLeadingDot(job.oldExtension);
-  addLeadingDot(job.newExtension);
-  const platform::FileSystem& fs = m_session.fs();
-  std::u16string path = job.sampleName;
-  while (path.size() > 1 && path.back() == platform::separatorOf(fs.style()))
-    path.pop_back();
-  engine::SpecialStrings specials(fs, m_session.locale(), 0);
-  specials.resetCounters(job);
-  // A new name still to be typed is no result yet.
-  if (job.editMode == EditMode::Changnew && job.changeKind == engine::ChangeKind::ChangeToNew &&
-      job.newNameText.empty())
-    return {};
-  const engine::ItemResult result = engine::computeNewName(job, path, fs, specials);
-  switch (result.kind) {
-    case engine::ItemResult::Kind::NewName:
-      return u"\u2192 " + result.base + result.ext;
-    case engine::ItemResult::Kind::EmptyName:
-      return u"\u2014 the new name would be empty";
-    case engine::ItemResult::Kind::Unchanged:
-      return u"\u2192 " + engine::splitPath(fs, path).fileName;
-    case engine::ItemResult::Kind::Skipped:
-      return {};
-  }
-  return {};
+  run::RunContext context = commandContext();
+  const QString line = toQString(liveLine(command::sampleOutcome(context, currentJob())));
+  m_liveSample->setText(line);
+  m_liveSample->setToolTip(line);
 }
 
 }  // namespace tessaline::ui

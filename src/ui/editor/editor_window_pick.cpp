@@ -52,4 +52,13 @@ void TForm1::onAutoCopySwitched(bool on) {
   m_session.settings().autocopy = on;
 }
 
+// Another old name from the preview, to pick a part of; the SampleName
+// stays, the runs take the box's text and selection.
+void TForm1::onShowOn(const QString& shown, const QString& hint) {
+  m_sample->setText(shown);
+  m_sample->setToolTip(hint);
+  m_sample->setCursorPosition(0);
+  updateLiveSample();
+}
+
 }  // namespace tessaline::ui

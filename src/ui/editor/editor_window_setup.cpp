@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -17,6 +19,7 @@
 #include "platform/number_text.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_fields.h"
+#include "ui/editor/editor_widgets.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/mode_panel.h"
 #include "ui/editor/sample_box.h"
@@ -135,6 +138,10 @@ int TForm1::scopeBoxItem() const {
   return m_scopeBox->currentIndex();
 }
 
+bool TForm1::includeSubfoldersBox() const {
+  return m_subfolders->isChecked();
+}
+
 void TForm1::setUpMode() {
   const bool files = m_job.targetFolder.empty();
   const EditMode mode = m_job.editMode;
@@ -228,16 +235,29 @@ void TForm1::onToggleOptions() {
   scheduleFit();
 }
 
+// Newname.txt as it is now: another instance may have added to it since.
 void TForm1::loadNewNames() {
+  m_session.newNames().load();
+  showNewNames();
+}
+
+// The six new-text boxes offer the NewNameList; what is typed in them, and
+// where the caret is, stays.
+void TForm1::showNewNames() {
   QStringList entries;
   for (const std::u16string& entry : m_session.newNames().entries())
     entries << toQString(entry);
   for (int i = 1; i <= 6; ++i) {
     auto* box = findChild<QComboBox*>(QStringLiteral("ComboBoxEx%1").arg(i));
-    const QString text = box->currentText();
+    QLineEdit* edit = box->lineEdit();
+    const QString text = edit->text();
+    const EditSelection selection = selectionOf(*edit);
+    const QSignalBlocker quietBox(box);
+    const QSignalBlocker quietEdit(edit);
     box->clear();
     box->addItems(entries);
     box->setEditText(text);
+    putSelection(*edit, selection);
   }
 }
 

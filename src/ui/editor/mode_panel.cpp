@@ -1,10 +1,13 @@
 #include "ui/editor/mode_panel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 namespace tessaline::ui {
 
@@ -33,7 +36,30 @@ void ModePanel::watchPresses(std::initializer_list<std::pair<QWidget*, int>> box
 }
 
 void ModePanel::connectSpecial(QPushButton* button, QComboBox* box) {
-  connect(button, &QPushButton::clicked, this, [this, box] { emit specialRequested(box); });
+  m_specials.emplace_back(box, button);
+  box->installEventFilter(this);
+  connect(button, &QPushButton::clicked, this, [this, box] {
+    putBackSelection(box);
+    emit specialRequested(box);
+  });
+}
+
+// The focus has already moved on when the box hears that it left.
+void ModePanel::noteFocusLeaving(QComboBox* box) {
+  m_kept = {};
+  const auto special = std::find_if(m_specials.begin(), m_specials.end(),
+                                    [box](const auto& pair) { return pair.first == box; });
+  QLineEdit* edit = box->lineEdit();
+  if (special == m_specials.end() || !edit || !edit->hasSelectedText()) return;
+  if (QApplication::focusWidget() != special->second) return;
+  m_kept = {box, edit->text(), selectionOf(*edit)};
+}
+
+void ModePanel::putBackSelection(QComboBox* box) {
+  const KeptSelection kept = std::exchange(m_kept, {});
+  QLineEdit* edit = box->lineEdit();
+  if (kept.box != box || !edit || box->hasFocus() || edit->text() != kept.text) return;
+  putSelection(*edit, kept.selection);
 }
 
 void ModePanel::focusInto(QWidget* box) {
@@ -41,6 +67,11 @@ void ModePanel::focusInto(QWidget* box) {
 }
 
 bool ModePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    for (const auto& [box, button] : m_specials) {
+      if (box == watched) noteFocusLeaving(box);
+    }
+  }
   if (event->type() == QEvent::MouseButtonPress) {
     for (const auto& [box, number] : m_pressBoxes) {
       if (box != watched) continue;

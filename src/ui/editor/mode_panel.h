@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "config/language_table.h"
+#include "ui/editor/editor_widgets.h"
 
 class QComboBox;
 class QPushButton;
@@ -42,12 +44,26 @@ class ModePanel : public QWidget {
   // A mouse press in each box makes it the current input box (a number
   // below 0: the press only clears the sample selection).
   void watchPresses(std::initializer_list<std::pair<QWidget*, int>> boxes);
+  // The button asks for a special string for box, which keeps the
+  // selection it had when the focus went from it to the button.
   void connectSpecial(QPushButton* button, QComboBox* box);
   void focusInto(QWidget* box);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The selection of a new-text box whose focus went to its own Special
+  // button (the line edit drops a selection when it loses the focus).
+  struct KeptSelection {
+    QComboBox* box = nullptr;
+    QString text;
+    EditSelection selection;
+  };
+  void noteFocusLeaving(QComboBox* box);
+  void putBackSelection(QComboBox* box);
+
   std::vector<std::pair<QWidget*, int>> m_pressBoxes;
+  std::vector<std::pair<QComboBox*, QPushButton*>> m_specials;
+  KeptSelection m_kept;
 };
 
 // The LangText of every "Special" button's hint.

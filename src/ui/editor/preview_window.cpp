@@ -211,10 +211,11 @@ void PreviewWindow::onRename() {
 }
 
 void PreviewWindow::onShowOn() {
-  const std::u16string name = toU16(firstSelectedName());
+  const QString oldName = firstSelectedName();
+  const std::u16string name = toU16(oldName);
   if (name.empty()) return;
   emit showOnRequested(
-      toQString(engine::splitPathView(platform::PathStyle::Posix, name, false).baseName));
+      toQString(engine::splitPathView(platform::PathStyle::Posix, name, false).baseName), oldName);
 }
 
 void PreviewWindow::onCopyFileName() {

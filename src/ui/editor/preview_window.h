@@ -50,8 +50,9 @@ class PreviewWindow : public QWidget, public run::PreviewSink {
  signals:
   // Rename was pressed; the window has hidden itself.
   void renameRequested();
-  // "Show On": the first selected old name without its extension.
-  void showOnRequested(const QString& nameWithoutExtension);
+  // "Show On": the first selected old name without its extension, and the
+  // old name whole.
+  void showOnRequested(const QString& nameWithoutExtension, const QString& oldName);
   // F1: the help topic of the window.
   void helpRequested(const QString& topic);
 

@@ -2,12 +2,13 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include "config/text_ids.h"
 #include "ui/common/qt_text.h"
+#include "ui/editor/editor_widgets.h"
 
 namespace tessaline::ui {
-namespace {}  // namespace
 
 SampleBox::SampleBox(const config::LanguageTable& language, QWidget* parent)
     : QLineEdit(parent), m_language(language) {
@@ -15,6 +16,11 @@ SampleBox::SampleBox(const config::LanguageTable& language, QWidget* parent)
   setReadOnly(true);
   setFrame(false);
   setMouseTracking(true);
+  // The selection looks the same while the preview window is in front.
+  QPalette colours = palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+  setPalette(colours);
   m_menu = new QMenu(this);
   m_menu->setObjectName(QStringLiteral("PopupMenu1"));
   m_copy = m_menu->addAction(QStringLiteral("Copy(&C)"), this, &QLineEdit::copy);
@@ -42,6 +48,25 @@ void SampleBox::clearSelection() {
   const int caret = cursorPosition();
   deselect();
   setCursorPosition(caret);
+}
+
+// Runs a focus handler of the line edit with the selection and the caret
+// put back as they were: the line edit drops its selection when the focus
+// leaves and selects everything when Tab brings the focus in.
+template <typename Handler>
+void SampleBox::keepingSelection(Handler handler) {
+  const EditSelection selection = selectionOf(*this);
+  const QSignalBlocker quiet(this);
+  handler();
+  putSelection(*this, selection);
+}
+
+void SampleBox::focusInEvent(QFocusEvent* event) {
+  keepingSelection([&] { QLineEdit::focusInEvent(event); });
+}
+
+void SampleBox::focusOutEvent(QFocusEvent* event) {
+  keepingSelection([&] { QLineEdit::focusOutEvent(event); });
 }
 
 void SampleBox::mousePressEvent(QMouseEvent* event) {

@@ -9,7 +9,9 @@ class QMenu;
 namespace tessaline::ui {
 
 // The editor's sample box: one old name, read-only but selectable, whose
-// selection or clicked point tells the edits where to work.
+// selection or clicked point tells the edits where to work. The selection
+// stays (and shows) while the focus is elsewhere: the user selects, then
+// types the new text and presses Preview.
 class SampleBox : public QLineEdit {
   Q_OBJECT
 
@@ -42,12 +44,17 @@ class SampleBox : public QLineEdit {
   void autoCopySwitched(bool on);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  template <typename Handler>
+  void keepingSelection(Handler handler);
+
   const config::LanguageTable& m_language;
   bool m_mouseOnSample = false;
   bool m_autoCopy = true;

@@ -301,8 +301,8 @@ void SpecialStringDialog::onBeginValueChanged(int value) {
   const command::BeginValue begin = command::beginValue(value);
   if (!begin.overMaximum) return;
   m_beginValue->setValue(begin.value);
-  m_messages.information(m_language->text(config::text::Information),
-                         m_language->text(config::text::MaximumIs) + u" 10000.");
+  m_messages.warning(m_language->text(config::text::Information),
+                     m_language->text(config::text::MaximumIs) + u" 10000.");
 }
 
 void SpecialStringDialog::prepareOpening() {
