@@ -13,11 +13,15 @@ using engine::EditMode;
 
 constexpr std::u16string_view kWaitForListing = u"Please wait for finish load files.";
 
+// A refusal changes nothing but the message: the folder box keeps the text
+// it had, so that the folder stays the target of the next press.
 EditStart refuse(run::RunContext& context, std::u16string_view text,
+                 std::u16string_view folderBoxText,
                  EditStartAction action = EditStartAction::Refused) {
   context.messages.information(context.language.text(text::Information), text);
   EditStart start;
   start.action = action;
+  start.folderBoxText = folderBoxText;
   return start;
 }
 
@@ -62,7 +66,8 @@ std::u16string selectedSample(const run::RunContext& context, const listing::Fil
 EditStart prepareFolder(run::RunContext& context, const listing::FileRows& rows,
                         const EditStartInput& input, EditStart start) {
   if (!context.fs.folderExists(start.folderBoxText)) {
-    return refuse(context, context.language.text(text::FolderMissing), EditStartAction::ClearList);
+    return refuse(context, context.language.text(text::FolderMissing), start.folderBoxText,
+                  EditStartAction::ClearList);
   }
   start.targetFolder = start.folderBoxText;
   const char16_t separator = platform::separatorOf(context.fs.style());
@@ -88,13 +93,13 @@ EditMode saveModeFor(std::u16string_view folderBoxText) {
 
 EditStart prepareEdit(run::RunContext& context, const listing::FileRows& rows,
                       const EditStartInput& input) {
-  if (input.listingBusy) return refuse(context, kWaitForListing);
+  if (input.listingBusy) return refuse(context, kWaitForListing, input.folderBoxText);
   EditStart start;
   start.mode = input.mode;
   start.folderBoxText = engine::trim(input.folderBoxText);
   start.editScope = engine::editScopeOfItem(input.scopeBoxItem);
   if ((start.folderBoxText.empty() || input.filesMode) && rows.empty()) {
-    return refuse(context, context.language.text(text::NothingChosen));
+    return refuse(context, context.language.text(text::NothingChosen), input.folderBoxText);
   }
   if (input.filesMode) return prepareFiles(rows, input, std::move(start));
   return prepareFolder(context, rows, input, std::move(start));

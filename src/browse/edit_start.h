@@ -33,7 +33,7 @@ enum class EditStartAction {
 struct EditStart {
   EditStartAction action = EditStartAction::Refused;
   engine::EditMode mode = engine::EditMode::Browsefile;
-  std::u16string folderBoxText;  // trimmed
+  std::u16string folderBoxText;  // what the folder box shows: trimmed; as typed after a refusal
   std::u16string targetFolder;   // folder mode, ending with the separator
   std::vector<std::u16string> selectedFiles;
   std::u16string sampleName;

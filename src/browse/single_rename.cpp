@@ -59,6 +59,21 @@ Recorded renameRecorded(platform::FileSystem& fs, run::UndoJournal& journal,
   return renamed ? Recorded::Renamed : Recorded::Failed;
 }
 
+// After a failed rename the boxes show the item's old name again: a file's
+// base name and extension; a folder's whole name, as a folder never takes
+// the (hidden) extension box.
+void showOldName(const platform::FileSystem& fs, const std::u16string& oldPath,
+                 SingleRenameResult& result) {
+  if (fs.folderExists(oldPath)) {
+    result.name = std::u16string(engine::fileNameOf(fs.style(), oldPath));
+    result.extension = std::u16string();
+    return;
+  }
+  const engine::PathParts parts = engine::splitPath(fs.style(), oldPath, false);
+  result.name = parts.baseName;
+  result.extension = parts.extension;
+}
+
 }  // namespace
 
 SingleRenameForm singleRenameForm(const platform::FileSystem& fs, std::u16string_view path) {
@@ -117,6 +132,7 @@ SingleRenameResult renameSingleItem(platform::FileSystem& fs, platform::Messages
       return result;
     case Recorded::Failed:
       tell(messages, language, text::CannotRename);
+      showOldName(fs, oldPath, result);
       return result;
   }
   result.renamed = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,9 @@ struct SingleRenameRequest {
 
 struct SingleRenameResult {
   bool renamed = false;
-  std::u16string name;        // the typed name without leading blanks
+  std::u16string name;  // what the name box shows: the typed name without leading blanks
+  // What the extension box shows, when it changes.
+  std::optional<std::u16string> extension;
   std::u16string newCaption;  // the row's new text
   std::u16string newPath;
 };

@@ -46,6 +46,22 @@ int FileRows::removeSelected() {
   return removeUnless([](const FileRow& row) { return !row.selected; });
 }
 
+int FileRows::removeAt(const std::vector<int>& indices) {
+  std::vector<bool> gone(m_rows.size(), false);
+  for (int index : indices) {
+    if (index >= 0 && index < count()) gone[static_cast<std::size_t>(index)] = true;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (gone[i]) continue;
+    if (kept != i) m_rows[kept] = std::move(m_rows[i]);
+    ++kept;
+  }
+  const int removed = count() - static_cast<int>(kept);
+  m_rows.resize(kept);
+  return removed;
+}
+
 void FileRows::reorder(const std::vector<int>& order) {
   std::vector<FileRow> sorted;
   sorted.reserve(m_rows.size());

@@ -51,6 +51,9 @@ class FileRows {
 
   // Removes the selected rows; returns how many.
   int removeSelected();
+  // Removes the rows at these indices (in any order; repeated or out of
+  // range ones are passed over); returns how many.
+  int removeAt(const std::vector<int>& indices);
   // Keeps the rows for which keep(row) is true.
   template <typename Keep>
   int removeUnless(Keep keep) {

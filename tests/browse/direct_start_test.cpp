@@ -1,12 +1,19 @@
 #include "browse/direct_start.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <random>
 #include <set>
 
 #include "platform/memory_file_system.h"
+#include "platform/posix_file_system.h"
 #include "support/recording_messages.h"
+#include "support/temp_dir.h"
 #include "support/test_text.h"
 
 namespace tessaline::browse {
@@ -94,6 +101,33 @@ TEST(DirectStart, ClosesWhenNothingUsableWasHandedOver) {
     EXPECT_TRUE(start.job.selectedFiles.empty());
     EXPECT_FALSE(world.fs.exists(u"/data/fn000.tmp"));
   }
+}
+
+// Something that is not a file under the hand-over file's name (a FIFO
+// that no program writes to) is no list of items: the start reads nothing
+// from it and ends as with an empty file, instead of waiting for a writer.
+TEST(DirectStart, AFifoInPlaceOfTheFileDoesNotHoldUpTheStart) {
+  testing::TempDir data;
+  const std::string fifo = data / "fn000.tmp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  platform::PosixFileSystem fs;
+  RecordingMessages messages{true};
+  config::LanguageTable language;
+  const std::u16string dataDir = testing::utf16(data.path());
+  auto started = std::async(std::launch::async, [&] {
+    return prepareDirectStart(fs, messages, language, dataDir, EditMode::Removpart);
+  });
+  if (started.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Let the blocked reader go before failing.
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    started.wait();
+    FAIL() << "the start waited for a writer of the FIFO";
+  }
+  const DirectStart start = started.get();
+  EXPECT_TRUE(start.closeSoon);
+  EXPECT_TRUE(start.job.selectedFiles.empty());
+  EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST(DirectStart, WithoutAFileOpensTheEditorOnNothing) {

@@ -82,6 +82,30 @@ TEST(PrepareEdit, RefusesWithTheReasonAndStartsNothing) {
   }
 }
 
+// A refusal changes nothing but the message: the folder box keeps its text
+// as typed, so the folder stays the target of the next press.
+TEST(PrepareEdit, ARefusalLeavesTheFolderBoxAsTyped) {
+  struct Row {
+    const char* name;
+    bool listingBusy;
+    bool filesMode;
+    std::u16string_view box;
+  };
+  const Row rows[] = {{"while listing", true, false, u"  /t "},
+                      {"nothing chosen", false, true, u"  "}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StartWorld world;
+    EditStartInput input = folderInput();
+    input.listingBusy = row.listingBusy;
+    input.filesMode = row.filesMode;
+    input.folderBoxText = row.box;
+    const EditStart start = world.start(input);
+    EXPECT_EQ(start.action, EditStartAction::Refused);
+    EXPECT_EQ(start.folderBoxText, row.box);
+  }
+}
+
 TEST(PrepareEdit, FilesModeTakesTheCheckedRowsAndTheSelectedSample) {
   StartWorld world;
   world.show(rowOf(u"/t/a.txt"));

@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "platform/memory_file_system.h"
 #include "platform/memory_folder_lock.h"
+#include "run/run_bench.h"
 #include "support/fake_ports.h"
 #include "support/test_text.h"
 
@@ -109,6 +111,53 @@ TEST(RenameSingleItem, RefusesAndTellsWhy) {
     EXPECT_FALSE(w.world.journal.exists());
     EXPECT_TRUE(w.fs.exists(u"/p/photo.jpeg"));
   }
+}
+
+// A rename that fails gives the boxes the row's old name again: a file's
+// base name and extension, a folder's whole name (a folder never takes the
+// extension box). The other refusals leave the typed extension alone.
+TEST(RenameSingleItem, AFailedRenameShowsTheOldNameAgain) {
+  struct Row {
+    const char* name;
+    SingleRenameRequest request;
+    std::u16string_view nameBox;
+    std::optional<std::u16string_view> extensionBox;  // empty: left as typed
+  };
+  const Row rows[] = {
+      {"a file that fails", {u"/p/", u"photo.jpeg", u"Beach", u"png"}, u"photo", u".jpeg"},
+      {"files mode", {u"", u"/p/photo.jpeg", u"Beach", u"png"}, u"photo", u".jpeg"},
+      {"a folder that fails", {u"/p/", u"Album", u"Trip", u""}, u"Album", u""},
+      {"gone meanwhile", {u"/p/", u"old.tar.gz", u"new", u".gz"}, u"old.tar", u".gz"},
+      {"a name taken", {u"/p/", u"photo.jpeg", u" taken", u"jpg"}, u"taken", std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RenameWorld w;
+    w.fs.failRename(u"/p/photo.jpeg");
+    w.fs.failRename(u"/p/Album");
+    const SingleRenameResult result = w.rename(row.request);
+    EXPECT_FALSE(result.renamed);
+    EXPECT_EQ(result.name, row.nameBox);
+    EXPECT_EQ(result.extension, row.extensionBox);
+  }
+}
+
+// A run writes its journal as it ends: a rename with F2 right after it
+// leaves a journal of that one rename, which Undo gives back alone.
+TEST(RenameSingleItem, RightAfterARunTheJournalHoldsTheOneRename) {
+  testing::RunBench bench(PathStyle::Posix);
+  bench.fs.addFile(u"/x/a.txt");
+  bench.fs.addFile(u"/x/b.txt");
+  bench.run(testing::numberingJob(u"/x/"));
+  ASSERT_EQ(bench.namesIn(u"/x"), (std::vector<std::u16string>{u"n1.txt", u"n2.txt"}));
+  const SingleRenameResult result =
+      renameSingleItem(bench.fs, bench.world.messages, bench.world.language, bench.world.journal,
+                       {u"/x/", u"n2.txt", u"last", u".txt"});
+  ASSERT_TRUE(result.renamed);
+  EXPECT_EQ(bench.journalBytes(), "/x/last.txt\r\n/x/n2.txt\r\n");
+  EXPECT_EQ(bench.pendingBytes(), "");
+  EXPECT_EQ(bench.undo().restored, 1);
+  EXPECT_EQ(bench.namesIn(u"/x"), (std::vector<std::u16string>{u"n1.txt", u"n2.txt"}));
 }
 
 // While another program renames or undoes with the same data folder, the

@@ -107,6 +107,32 @@ std::string checks(const FileRows& rows) {
   return marks;
 }
 
+// Removing rows by index takes exactly those rows, whatever their selected
+// flags say, and keeps the others in order.
+TEST(FileRows, RemoveAtTakesExactlyTheRowsNamed) {
+  struct Row {
+    const char* name;
+    std::vector<int> indices;
+    std::vector<std::u16string> left;
+  };
+  const Row cases[] = {
+      {"none", {}, {u"a", u"b", u"c", u"d"}},
+      {"one in the middle", {2}, {u"a", u"b", u"d"}},
+      {"unsorted, repeated and out of range", {3, 0, 3, -1, 9}, {u"b", u"c"}},
+      {"all", {0, 1, 2, 3}, {}},
+  };
+  for (const Row& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileRows rows;
+    for (const char16_t* name : {u"a", u"b", u"c", u"d"})
+      rows.add(fileRow(name));
+    rows.setSelected(1, true);  // a stale flag does not count
+    const int removed = rows.removeAt(c.indices);
+    EXPECT_EQ(captions(rows), c.left);
+    EXPECT_EQ(removed, 4 - static_cast<int>(c.left.size()));
+  }
+}
+
 TEST(CheckCommands, SetRowsHeaderBoxAndCount) {
   struct Row {
     CheckCommand command;

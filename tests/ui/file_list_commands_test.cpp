@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,24 @@ QAction* menuItem(UiWorld& world, const char* name) {
   return menu->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// Clicks a row of the list in its date column, away from the check box.
+void clickRow(UiWorld& world, int row) {
+  const QRect cell = list(world)->visualRect(world.window->model().index(row, 1));
+  QTest::mouseClick(list(world)->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Opens the list's context menu with the menu key and clicks an item of it.
+void chooseFromMenu(UiWorld& world, const char* name) {
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(20, 5), QPoint(20, 5));
+  QCoreApplication::sendEvent(list(world)->viewport(), &menuKey);
+  auto* menu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+  QTRY_VERIFY(menu->isVisible());
+  QAction* item = menuItem(world, name);
+  QVERIFY(item->isEnabled());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  QTRY_VERIFY(!menu->isVisible());
+}
+
 // Types into the rename dialog and presses one of its buttons.
 void answerRename(UiWorld& world, QString name, QString extension, const char* button = "Button1") {
   world.dialogs.onModal = [name, extension, button](QDialog& dialog) {
@@ -78,6 +97,9 @@ class FileListCommandsTest : public QObject {
   void f2NeverWaitsForAnotherRunOfTheDataFolder();
   void newFolderTakesTheNextFreeName();
   void deleteToTrashKeepsTheRowsThatStay();
+  void deleteToTrashTakesTheRowsTheViewSelects();
+  void f2FailureShowsTheOldNameAgain();
+  void anotherSessionKeepsTheRowsWhenTheFileCannotBeWritten();
   void anotherSessionGetsTheItemsAndTheSaveMode();
   void anotherSessionRefusesANameWithALineBreak();
 };
@@ -168,11 +190,98 @@ void FileListCommandsTest::deleteToTrashKeepsTheRowsThatStay() {
   menuItem(world, "DeleteFile1")->trigger();
   QCOMPARE(world.actions.trashed, (QStringList{world.path("3.txt"), world.path("1.txt")}));
   QCOMPARE(captions(world), (QStringList{"2.txt", "4.txt"}));
-  // The question, then a notice naming the item that stayed.
+  // The question, No its default button, then a notice naming the item
+  // that stayed.
   QCOMPARE(world.messages.boxes().size(), size_t(2));
+  QVERIFY(!world.messages.boxes().front().defaultYes);
   const QString told = toQString(world.messages.boxes().back().text);
   QVERIFY2(told.contains(world.path("2.txt")), qPrintable(told));
   QVERIFY2(!told.contains(world.path("1.txt")), qPrintable(told));
+}
+
+// A click selects f13, Down moves the selection to f15: only f15 is asked
+// about, goes to the trash and leaves the list.
+void FileListCommandsTest::deleteToTrashTakesTheRowsTheViewSelects() {
+  UiWorld world;
+  for (const char* name : {"f13", "f22", "f15", "f12"})
+    world.make(QString::fromLatin1(name));
+  world.window->show();
+  QVERIFY(listFiles(world));
+  QCOMPARE(captions(world), (QStringList{"f12", "f13", "f15", "f22"}));
+  clickRow(world, 1);
+  QTest::keyClick(list(world), Qt::Key_Down);
+  chooseFromMenu(world, "DeleteFile1");
+  QCOMPARE(world.actions.trashed, QStringList{world.path("f15")});
+  QCOMPARE(captions(world), (QStringList{"f12", "f13", "f22"}));
+  QCOMPARE(world.messages.boxes().size(), size_t(1));  // the question only
+  // A refused item keeps its row, still selected for another try.
+  world.actions.refuse << world.path("f22");
+  clickRow(world, 0);
+  QTest::keyClick(list(world), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(list(world), Qt::Key_Down, Qt::ShiftModifier);
+  chooseFromMenu(world, "DeleteFile1");
+  QCOMPARE(captions(world), QStringList{"f22"});
+  QCOMPARE(list(world)->selectionModel()->selectedRows().size(), 1);
+}
+
+// The item went missing while the dialog was open: the boxes show the
+// row's name again, not the typed one.
+void FileListCommandsTest::f2FailureShowsTheOldNameAgain() {
+  UiWorld world;
+  const QString photo = world.make("photo.jpeg");
+  world.window->show();
+  QVERIFY(listFiles(world));
+  clickRow(world, 0);
+  QString name, extension;
+  world.dialogs.onModal = [&](QDialog& dialog) {
+    QFile::remove(photo);
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("Beach"));
+    auto* extensionBox = dialog.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    extensionBox->clear();
+    QTest::keyClicks(extensionBox, QStringLiteral("jpg"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    name = edit->text();
+    extension = extensionBox->text();
+  };
+  QTest::keyClick(list(world), Qt::Key_F2);
+  QCOMPARE(world.messages.texts(),
+           std::vector<std::u16string>{world.session->language().text(286)});
+  QCOMPARE(name, QStringLiteral("photo"));
+  QCOMPARE(extension, QStringLiteral(".jpeg"));
+  QCOMPARE(captions(world), QStringList{"photo.jpeg"});
+  QVERIFY(!world.session->journal().exists());
+}
+
+// Something that is not a file holds the hand-over file's name: no second
+// program starts, the rows stay and the user is told which file it was.
+void FileListCommandsTest::anotherSessionKeepsTheRowsWhenTheFileCannotBeWritten() {
+  UiWorld world;
+  world.make("a.txt");
+  world.make("b.txt");
+  QVERIFY(QDir().mkpath(world.dataDir.filePath(QStringLiteral("fn000.tmp"))));
+  world.window->show();
+  QVERIFY(listFiles(world));
+  clickRow(world, 0);
+  QTest::keyClick(list(world), Qt::Key_Down, Qt::ShiftModifier);
+  auto* menu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+  QAction* sessionItem = menuItem(world, "anothersession1");
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(20, 5), QPoint(20, 5));
+  QCoreApplication::sendEvent(list(world)->viewport(), &menuKey);
+  QTRY_VERIFY(menu->isVisible());
+  QVERIFY(sessionItem->isEnabled());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sessionItem).center());
+  QMenu* modes = sessionItem->menu();
+  QTRY_VERIFY(modes->isVisible());
+  QAction* replace = menuItem(world, "Replace1");
+  QTest::mouseClick(modes, Qt::LeftButton, {}, modes->actionGeometry(replace).center());
+  QTRY_VERIFY(!menu->isVisible());
+  QVERIFY(world.actions.sessions.isEmpty());
+  QCOMPARE(captions(world), (QStringList{"a.txt", "b.txt"}));
+  QCOMPARE(world.messages.boxes().size(), size_t(1));
+  const QString told = toQString(world.messages.boxes().front().text);
+  QVERIFY2(told.contains(world.dataDir.filePath(QStringLiteral("fn000.tmp"))), qPrintable(told));
 }
 
 void FileListCommandsTest::anotherSessionGetsTheItemsAndTheSaveMode() {

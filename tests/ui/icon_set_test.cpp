@@ -16,6 +16,7 @@ class IconSetTest : public QObject {
  private slots:
   void everyBuiltInPictureIsCompiledIn();
   void aSetReplacesOnlyThePicturesItHoldsAndLoads();
+  void twoPartPicturesAreSplitIntoNormalAndDisabled();
 };
 
 void IconSetTest::everyBuiltInPictureIsCompiledIn() {
@@ -53,6 +54,44 @@ void IconSetTest::aSetReplacesOnlyThePicturesItHoldsAndLoads() {
   QCOMPARE(remove.icon().pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
   QCOMPARE(replace.icon().cacheKey(), replaceBefore);
   QCOMPARE(insert.icon().cacheKey(), insertBefore);
+}
+
+// Undo, Delete and Back hold the normal look on the left half of their
+// bitmap and the disabled look on the right half. A picture no wider than
+// it is high has no halves and is taken whole.
+void IconSetTest::twoPartPicturesAreSplitIntoNormalAndDisabled() {
+  QTemporaryDir set;
+  QImage halves(64, 32, QImage::Format_RGB32);
+  halves.fill(Qt::red);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 32; x < 64; ++x)
+      halves.setPixelColor(x, y, Qt::blue);
+  for (const char* picture : {"Undo", "Delete", "Back", "Remove"})
+    QVERIFY(halves.save(set.filePath(QString::fromLatin1(picture) + ".bmp")));
+  QImage square(32, 32, QImage::Format_RGB32);
+  square.fill(Qt::green);
+  QVERIFY(square.save(set.filePath("FolderBack.bmp")));
+
+  struct Row {
+    const char* picture;
+    QColor left, right, disabled;  // normal look at x 4 and x 28; disabled look
+  };
+  const Row rows[] = {{"Undo", Qt::red, Qt::red, Qt::blue},
+                      {"Delete", Qt::red, Qt::red, Qt::blue},
+                      {"Back", Qt::red, Qt::red, Qt::blue},
+                      {"FolderBack", Qt::green, Qt::green, QColor()},
+                      {"Remove", Qt::red, Qt::blue, QColor()}};  // one picture, kept whole
+  for (const Row& row : rows) {
+    QToolButton button;
+    button.setProperty("picture", QString::fromLatin1(row.picture));
+    QCOMPARE(applyIconSet({&button}, set.path()), 1);
+    const QImage normal = button.icon().pixmap(32, 32).toImage();
+    QVERIFY2(normal.pixelColor(4, normal.height() / 2) == row.left, row.picture);
+    QVERIFY2(normal.pixelColor(28, normal.height() / 2) == row.right, row.picture);
+    if (!row.disabled.isValid()) continue;
+    const QImage disabled = button.icon().pixmap(QSize(32, 32), QIcon::Disabled).toImage();
+    QVERIFY2(disabled.pixelColor(16, 16) == row.disabled, row.picture);
+  }
 }
 
 QTEST_MAIN(IconSetTest)

@@ -7,16 +7,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/process_environment.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/qt_text.h"
+#include "ui/editor/editor_ports.h"
+#include "ui/editor/editor_window.h"
 #include "ui/main/file_list_model.h"
 #include "ui_test_world.h"
 
@@ -71,13 +76,15 @@ class StartWorld {
     QFile in(path);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
   }
-  void open() {
+  // The window over the fake editor, or over editorPort.
+  void open(tessaline::ui::EditorPort* editorPort = nullptr) {
     window.reset();
     tessaline::session::StartOptions options;
     options.dataDir = toU16(dataDir.path() + QLatin1Char('/'));
     session = std::make_unique<tessaline::session::AppSession>(system, messages, options);
     window = std::make_unique<tessaline::ui::MainWindow>(
-        *session, tessaline::ui::MainWindowPorts{messages, dialogs, editor, actions});
+        *session, tessaline::ui::MainWindowPorts{messages, dialogs,
+                                                 editorPort ? *editorPort : editor, actions});
   }
   QStringList captions() const {
     QStringList list;
@@ -109,6 +116,7 @@ class MainWindowStartTest : public QObject {
   void aModeStartEditsTheHandedOverItemsOnly();
   void aModeStartOnOneFolderEditsItsContents();
   void aModeStartWithNothingUsableClosesWithoutAnEditor();
+  void aModeStartShowsTheRunsCountsWhenTheWindowReturns();
   void anIconSetBesideTheProgramChangesTheButtons();
   void theFilesDialogOpensWhereTheLastFilesCameFrom();
   void thePathMenuEndsWithTheCleanerAndTheMaker();
@@ -182,6 +190,51 @@ void MainWindowStartTest::aModeStartWithNothingUsableClosesWithoutAnEditor() {
     // Closing before the settings were loaded keeps the stored ones.
     QCOMPARE(world.read(world.data(QStringLiteral("Settings.ini"))), stored);
   }
+}
+
+// The editor opened by a start with a mode renames; when the window comes
+// back its status bar shows that run's counts, which the window's first
+// refresh keeps (the renamed-files total belongs to a start without a mode).
+void MainWindowStartTest::aModeStartShowsTheRunsCountsWhenTheWindowReturns() {
+  StartWorld world;
+  world.file(QStringLiteral("dir/IMG_1.jpg"));
+  world.file(QStringLiteral("dir/IMG_2.jpg"));
+  const QString folder = world.filesDir.filePath(QStringLiteral("dir"));
+  world.write(world.data(QStringLiteral("Settings.ini")), "[Form]\nTotalfiles=12\n");
+  world.write(world.data(QStringLiteral("fn000.tmp")), folder.toUtf8() + "\r\n");
+  tessaline::ui::EditorSlot slot;
+  world.open(&slot);
+  tessaline::ui::PlainEditorDialogs dialogs;
+  tessaline::ui::TForm1 editor(*world.session, *world.window, world.messages, dialogs);
+  slot.attach(editor);
+  // Once the editor shows, the user fills the Replace panel and renames.
+  const auto type = [&editor](const char* name, const QString& text) {
+    QWidget* box = editor.findChild<QWidget*>(QString::fromLatin1(name));
+    if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+    static_cast<QLineEdit*>(box)->clear();
+    QTest::keyClicks(box, text);
+  };
+  QTimer user;
+  user.setInterval(20);
+  connect(&user, &QTimer::timeout, &editor, [&] {
+    if (!editor.isVisible()) return;
+    user.stop();
+    type("Edit20", QStringLiteral("IMG_"));
+    type("ComboBoxEx4", QStringLiteral("Photo "));
+    QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("SpeedButton15")),
+                      Qt::LeftButton);
+  });
+  user.start();
+  world.window->startWithMode(EditMode::Replapart);
+  QTRY_VERIFY(world.window->isVisible());
+  QCOMPARE(QDir(folder).entryList(QDir::Files),
+           (QStringList{QStringLiteral("Photo 1.jpg"), QStringLiteral("Photo 2.jpg")}));
+  auto* counts = world.window->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+  const QString want = QStringLiteral("2 renamed successfully,0 failed.");
+  QCOMPARE(counts->text(), want);
+  QSignalSpy tick(world.window->findChild<QTimer*>(QStringLiteral("Timer2")), &QTimer::timeout);
+  QVERIFY(tick.wait(3000));
+  QCOMPARE(counts->text(), want);
 }
 
 void MainWindowStartTest::anIconSetBesideTheProgramChangesTheButtons() {

@@ -1,5 +1,6 @@
 // The main window driven as a user would: list a folder, check and sort
 // rows, go Back and Up, drop files, start a mode, undo a run.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 
 #include "ui/common/qt_text.h"
@@ -85,10 +87,15 @@ class MainWindowTest : public QObject {
   void listsManyEntriesInSeveralBatches();
   void modeButtonHandsTheEditorAPreparedJob();
   void modeButtonRefusesWithNothingChosen();
+  void aRefusedEditStartLeavesTheFolderBoxAsItWas();
+  void theEditorsSubfolderBoxDecidesTheSample();
+  void folderAddAddsTheFilesInNameOrder();
+  void delInTheFolderBoxListForgetsTheEntry();
   void undoButtonRenamesTheLastRunBack();
   void aRunKilledBeforeThisStartIsUndoable();
   void everyControlHasAnAccessibleName();
   void guideShowsOverTheEmptyListOnceAndKeepsItsChoice();
+  void guideClosesWhenAnEmptyFolderIsListed();
   void closingSavesThePlacementTheNextStartReads();
 };
 
@@ -270,6 +277,146 @@ void MainWindowTest::modeButtonRefusesWithNothingChosen() {
   QCOMPARE(world.messages.texts(), std::vector<std::u16string>{world.session->language().text(27)});
 }
 
+// A mode button pressed while a folder is still being listed is refused
+// with a message; the folder box keeps the folder, so that the next press
+// edits it.
+void MainWindowTest::aRefusedEditStartLeavesTheFolderBoxAsItWas() {
+  UiWorld world;
+  for (int i = 0; i < 3000; ++i)
+    world.make(QStringLiteral("big/f%1").arg(i));
+  world.window->show();
+  auto* box = child<QComboBox>(world, "ComboBox1");
+  QSignalSpy finished(world.window.get(), &tessaline::ui::MainWindow::listingFinished);
+  box->lineEdit()->clear();
+  QTest::keyClicks(box, world.path("big"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QVERIFY(world.window->listingBusy());
+  const QString listed = box->currentText();
+  QTest::mouseClick(child<QToolButton>(world, "SpeedButton1"), Qt::LeftButton);
+  QCOMPARE(world.messages.texts(),
+           std::vector<std::u16string>{u"Please wait for finish load files."});
+  QCOMPARE(box->currentText(), listed);
+  QVERIFY(world.editor.jobs.empty());
+  QTRY_COMPARE(finished.count(), 1);
+  QTest::mouseClick(child<QToolButton>(world, "SpeedButton9"), Qt::LeftButton);  // Save
+  QCOMPARE(world.messages.boxes().size(), size_t(1));
+  QCOMPARE(world.editor.jobs.size(), size_t(1));
+  QCOMPARE(world.editor.jobs.front().editMode, tessaline::engine::EditMode::Savealls);
+  QCOMPARE(toQString(world.editor.jobs.front().targetFolder), world.path("big/"));
+  QCOMPARE(world.window->model().rowCount(), 3000);
+}
+
+// With the editor's "Include Subfolders" box checked, the sample may come
+// from a subfolder: the first file of the first subfolder when a folder's
+// names are saved, the first file of the last checked folder row when only
+// checked rows are edited.
+void MainWindowTest::theEditorsSubfolderBoxDecidesTheSample() {
+  struct Row {
+    const char* name;
+    QStringList items;
+    int uncheckRow;  // clicked and unchecked with Space; -1: none
+    const char* button;
+    bool subfolders;
+    const char* sample;  // under the listed folder; empty: none
+    int text;            // the message shown; 0: none
+  };
+  const Row rows[] = {
+      {"save, a file of a subfolder", {"sub/a.txt"}, -1, "SpeedButton9", true, "sub/a.txt", 0},
+      {"save, subfolders not included", {"sub/a.txt"}, -1, "SpeedButton9", false, "", 0},
+      {"save, no file anywhere", {"sub/"}, -1, "SpeedButton9", true, "", 131},
+      {"checked rows, a file of a folder row",
+       {"other/", "sub/a.txt"},
+       0,
+       "SpeedButton1",
+       true,
+       "sub/a.txt",
+       0},
+      {"checked rows, subfolders not included",
+       {"other/", "sub/a.txt"},
+       0,
+       "SpeedButton1",
+       false,
+       "",
+       0},
+  };
+  for (const Row& row : rows) {
+    UiWorld world;
+    for (const QString& item : row.items)
+      world.make(item);
+    world.editor.includeSubfolders = row.subfolders;
+    world.window->show();
+    QVERIFY2(listByTyping(world, world.filesDir.path()), row.name);
+    if (row.uncheckRow >= 0) {
+      auto* list = child<QTableView>(world, "ListView1");
+      const QRect cell = list->visualRect(world.window->model().index(row.uncheckRow, 0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+      QTest::keyClick(list, Qt::Key_Space);
+      QVERIFY2(!world.window->model().rows().row(row.uncheckRow).checked, row.name);
+    }
+    QTest::mouseClick(child<QToolButton>(world, row.button), Qt::LeftButton);
+    QVERIFY2(world.editor.jobs.size() == 1, row.name);
+    const QString sample = toQString(world.editor.jobs.front().sampleName);
+    const QString want = *row.sample ? world.path(QString::fromLatin1(row.sample)) : QString();
+    QVERIFY2(sample == want, qPrintable(QStringLiteral("%1: %2").arg(row.name, sample)));
+    const std::vector<std::u16string> told =
+        row.text ? std::vector<std::u16string>{world.session->language().text(row.text)}
+                 : std::vector<std::u16string>{};
+    QVERIFY2(world.messages.texts() == told, row.name);
+  }
+}
+
+// The Folder button's second option adds a folder's files (hidden ones too,
+// not its subfolders) in the list's name order, whatever order the file
+// system keeps them in; a second add of the same folder adds nothing.
+void MainWindowTest::folderAddAddsTheFilesInNameOrder() {
+  UiWorld world;
+  const QStringList made = {"f13", "f22", "f15", "f12", "m5", "B3",     "a7",
+                            "Z9",  "c1",  "x8",  "e4",  "k2", ".hidden"};
+  for (const QString& name : made)
+    world.make(name);
+  world.make("sub/inner.txt");
+  world.dialogs.option = 2;
+  world.dialogs.folder = world.filesDir.path();
+  world.window->show();
+  auto* folderButton = child<QToolButton>(world, "SpeedButton3");
+  QTest::mouseClick(folderButton, Qt::LeftButton);
+  QStringList want;
+  for (const char* name :
+       {".hidden", "a7", "B3", "c1", "e4", "f12", "f13", "f15", "f22", "k2", "m5", "x8", "Z9"})
+    want << world.path(QString::fromLatin1(name));
+  QCOMPARE(captions(world), want);
+  QVERIFY(world.window->filesMode());
+  QTest::mouseClick(folderButton, Qt::LeftButton);
+  QCOMPARE(captions(world), want);
+}
+
+// Del while the folder box's list is open forgets the highlighted folder,
+// in the box and in the folders stored at exit.
+void MainWindowTest::delInTheFolderBoxListForgetsTheEntry() {
+  UiWorld world;
+  for (const char16_t* folder : {u"/x/three/", u"/x/two/", u"/x/one/"})
+    world.session->usedFolders().promote(folder);
+  world.window->showUsedFolders();
+  world.window->show();
+  auto* box = child<QComboBox>(world, "ComboBox1");
+  QCOMPARE(box->count(), 3);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  QTRY_VERIFY(box->view()->isVisible());
+  const int highlighted = box->view()->currentIndex().row();
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QCOMPARE(box->view()->currentIndex().row(), highlighted + 1);
+  const QString forgotten = box->itemText(highlighted + 1);
+  QTest::keyClick(box->view(), Qt::Key_Delete);
+  QCOMPARE(box->count(), 2);
+  QCOMPARE(box->findText(forgotten), -1);
+  const auto& entries = world.session->usedFolders().entries();
+  QCOMPARE(entries.size(), size_t(2));
+  QVERIFY(std::find(entries.begin(), entries.end(), toU16(forgotten)) == entries.end());
+  QTest::keyClick(box->view(), Qt::Key_Escape);
+  QTRY_VERIFY(!box->view()->isVisible());
+}
+
 void MainWindowTest::undoButtonRenamesTheLastRunBack() {
   UiWorld world;
   const QString before = world.make("old.txt");
@@ -353,6 +500,18 @@ void MainWindowTest::guideShowsOverTheEmptyListOnceAndKeepsItsChoice() {
   QFile settings(world.dataDir.filePath(QStringLiteral("Settings.ini")));
   QVERIFY(settings.open(QIODevice::ReadOnly));
   QVERIFY(settings.readAll().contains("Showguide=0"));
+}
+
+// Listing a folder closes the guide, even a folder with nothing to list.
+void MainWindowTest::guideClosesWhenAnEmptyFolderIsListed() {
+  UiWorld world;
+  world.make("empty/");
+  world.window->show();
+  auto* guide = world.window->findChild<QWidget*>(QStringLiteral("TForm12"));
+  QTRY_VERIFY(guide->isVisible());
+  QVERIFY(listByTyping(world, world.path("empty")));
+  QVERIFY(child<QLabel>(world, "Panel20")->isVisible());
+  QVERIFY(!guide->isVisible());
 }
 
 void MainWindowTest::closingSavesThePlacementTheNextStartReads() {

@@ -36,7 +36,9 @@ class FakeDialogs : public ui::MainDialogs {
 class FakeEditor : public ui::EditorPort {
  public:
   void showEditor(const engine::RenameJob& job) override { jobs.push_back(job); }
+  bool includeSubfoldersBox() const override { return includeSubfolders; }
   std::vector<engine::RenameJob> jobs;
+  bool includeSubfolders = false;  // the editor's "Include Subfolders" box
 };
 
 // Records what the desktop was asked to do; the trash refuses paths in refuse.

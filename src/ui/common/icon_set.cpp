@@ -13,13 +13,35 @@ QIcon builtinIcon(const QString& picture) {
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(picture));
 }
 
+namespace {
+
+// The pictures whose bitmap holds two looks side by side: normal on the
+// left half, disabled on the right.
+bool isTwoPart(const QString& picture) {
+  return picture == QLatin1String("Undo") || picture == QLatin1String("Delete") ||
+         picture == QLatin1String("Back");
+}
+
+// The icon of a set's picture; a two-part picture is split in its halves
+// when it has them (at least twice as wide as high), else taken whole.
+QIcon iconOf(const QImage& image, bool twoPart) {
+  if (!twoPart || image.width() < 2 * image.height()) return QIcon(QPixmap::fromImage(image));
+  const int half = image.width() / 2;
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, half, image.height())), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(image.copy(half, 0, half, image.height())), QIcon::Disabled);
+  return icon;
+}
+
+}  // namespace
+
 QIcon setIcon(const QString& setFolder, const QString& picture) {
   for (const char* extension : {".bmp", ".png", ".svg"}) {
     const QString path = QDir(setFolder).filePath(picture + QLatin1String(extension));
     if (!QFileInfo::exists(path)) continue;
     QImageReader reader(path);
     const QImage image = reader.read();
-    if (!image.isNull()) return QIcon(QPixmap::fromImage(image));
+    if (!image.isNull()) return iconOf(image, isTwoPart(picture));
   }
   return {};
 }

@@ -16,6 +16,9 @@ QIcon builtinIcon(const QString& picture);
 
 // The picture of a set's folder for picture (picture + ".bmp", ".png" or
 // ".svg", the first that loads); null when the set has none that loads.
+// "Undo", "Delete" and "Back" hold the normal and the disabled look side by
+// side in one bitmap: their halves become the icon's normal and disabled
+// pictures.
 QIcon setIcon(const QString& setFolder, const QString& picture);
 
 // Puts the set's pictures on the buttons, each by its "picture" property; a

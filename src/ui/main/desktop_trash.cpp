@@ -45,10 +45,11 @@ std::string parentOf(const std::string& path) {
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
+// $XDG_DATA_HOME, or ~/.local/share; empty without a home.
 std::string userDataHome() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data;
   const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.local/share";
+  return home && home[0] == '/' ? std::string(home) + "/.local/share" : std::string();
 }
 
 // The top folder of the file system that holds path.
@@ -62,14 +63,32 @@ std::string mountTop(const std::string& path, dev_t device) {
   return top;
 }
 
+// The device of path, or of the nearest folder above it that exists: the
+// device a folder made there would be on.
+std::optional<dev_t> deviceOfNearest(std::string path) {
+  while (true) {
+    if (const std::optional<dev_t> device = deviceOf(path)) return device;
+    if (path == "/" || path.empty()) return std::nullopt;
+    path = parentOf(path);
+  }
+}
+
+// Makes a folder and the folders above it that are missing.
+bool makeFolderWithParents(const std::string& path) {
+  if (path == "/" || deviceOf(path)) return true;
+  return makeFolderWithParents(parentOf(path)) && makeFolder(path);
+}
+
 std::optional<TrashPlace> trashFor(const std::string& path) {
   const std::optional<dev_t> device = deviceOf(path);
   if (!device) return std::nullopt;
+  // The home trash takes the items of its own file system, made with the
+  // folders above it where they are missing (a new account has no
+  // ~/.local/share yet); a file system's own trash is for other devices.
   const std::string dataHome = userDataHome();
-  makeFolder(dataHome);
-  if (deviceOf(dataHome) == device) {
-    TrashPlace home{dataHome + "/Trash", ""};
-    if (makeTrashFolders(home.folder)) return home;
+  const TrashPlace home{dataHome + "/Trash", ""};
+  if (!dataHome.empty() && deviceOfNearest(home.folder) == device) {
+    if (makeFolderWithParents(home.folder) && makeTrashFolders(home.folder)) return home;
     return std::nullopt;
   }
   const std::string top = mountTop(path, *device);

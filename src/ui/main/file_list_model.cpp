@@ -119,6 +119,13 @@ int FileListModel::removeSelectedRows() {
   return removed;
 }
 
+int FileListModel::removeRowsAt(const std::vector<int>& rows) {
+  beginResetModel();
+  const int removed = m_rows.removeAt(rows);
+  endResetModel();
+  return removed;
+}
+
 void FileListModel::sortRows(const listing::SortOrder& order, bool folderListing) {
   beginResetModel();
   listing::sortRows(m_rows, order, folderListing, m_decimalSeparator);

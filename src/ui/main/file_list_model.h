@@ -38,6 +38,8 @@ class FileListModel : public QAbstractTableModel {
   void setCaption(int row, std::u16string caption);
   // Removes the rows whose selected flag is set; returns how many.
   int removeSelectedRows();
+  // Removes the rows at these indices; returns how many.
+  int removeRowsAt(const std::vector<int>& rows);
   template <typename Keep>
   int removeRowsUnless(Keep keep) {
     beginResetModel();

@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -250,7 +251,7 @@ void MainWindow::createConnections() {
   });
   connect(m_folderBox->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::onFolderBoxEnter);
   connect(m_folderBox, &QComboBox::activated, this, &MainWindow::onFolderBoxChosen);
-  m_folderBox->installEventFilter(this);
+  m_folderBox->view()->installEventFilter(this);
   connect(m_refreshTimer, &QTimer::timeout, this, &MainWindow::onRefreshTick);
   m_navigationTimer.setInterval(kNavigationMs);
   connect(&m_navigationTimer, &QTimer::timeout, this, &MainWindow::onNavigationTick);

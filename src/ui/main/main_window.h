@@ -131,6 +131,7 @@ class MainWindow : public QMainWindow {
   bool switchToFilesMode();
   void recordView();
   void fillFolderBox();
+  void forgetHighlightedFolder();
   void showQuickAccessMenu();
   void buildQuickAccessMenu();
   void addQuickAccessTools();
@@ -153,6 +154,7 @@ class MainWindow : public QMainWindow {
   void showSelectedProperties();
   void deleteToTrash();
   void renameInAnotherSession(engine::EditMode mode);
+  void removeRowsKeepingSelection(const std::vector<int>& rows);
 
   // Edits and the timers (main_window_edit.cpp).
   void onModeButton(engine::EditMode mode);

@@ -247,10 +247,13 @@ void MainWindow::createNewFolder() {
 void MainWindow::deleteToTrash() {
   const config::LanguageTable& language = m_session.language();
   if (!m_ports.messages.yesNo(language.text(config::text::Confirmation),
-                              language.text(config::text::DeleteFilesQuestion))) {
+                              language.text(config::text::DeleteFilesQuestion),
+                              /*defaultYes=*/false)) {
     return;
   }
-  // Only the rows whose item went to the trash leave the list.
+  // The rows the view selects now (the keyboard moves the selection too),
+  // from the last to the first; only those whose item went to the trash
+  // leave the list.
   const std::vector<int> rows = selectedRows();
   std::vector<int> trashed;
   std::vector<std::u16string> stayed;
@@ -263,14 +266,7 @@ void MainWindow::deleteToTrash() {
     }
   }
   std::reverse(stayed.begin(), stayed.end());  // named in list order
-  m_model->changeFlags([&rows, &trashed](listing::FileRows& all) {
-    for (int row : rows)
-      all.setSelected(row, false);
-    for (int row : trashed)
-      all.setSelected(row, true);
-    return 0;
-  });
-  m_model->removeSelectedRows();
+  removeRowsKeepingSelection(trashed);
   showCountedSelection();
   browse::tellNotTrashed(m_ports.messages, language, stayed);
 }
@@ -285,16 +281,21 @@ void MainWindow::renameInAnotherSession(engine::EditMode mode) {
       browse::handOverToSession(m_session.fs(), m_ports.messages, m_session.language(),
                                 m_session.folders().dataDir, paths, mode);
   // Only the rows handed over leave the list.
-  m_model->changeFlags([&rows, &handOver](listing::FileRows& all) {
-    for (int row = 0; row < all.count(); ++row)
-      all.setSelected(row, false);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      all.setSelected(rows[i], handOver.handedOver[i]);
-    return 0;
-  });
-  m_model->removeSelectedRows();
+  std::vector<int> handedOver;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (handOver.handedOver[i]) handedOver.push_back(rows[i]);
+  }
+  removeRowsKeepingSelection(handedOver);
   if (handOver.mode) m_ports.actions.startSession(toQString(engine::editModeName(*handOver.mode)));
   showCountedSelection();
+}
+
+// Removes exactly these rows; the rows that stay keep their selection.
+void MainWindow::removeRowsKeepingSelection(const std::vector<int>& rows) {
+  if (rows.empty()) return;
+  m_model->storeSelection(*m_list->selectionModel());
+  m_model->removeRowsAt(rows);
+  m_model->showSelection(*m_list->selectionModel());
 }
 
 }  // namespace tessaline::ui

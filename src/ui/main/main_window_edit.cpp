@@ -44,9 +44,11 @@ void MainWindow::onModeButton(engine::EditMode mode) {
   input.checkBoxes = m_model->checkBoxes();
   const int editorScope = m_ports.editor.scopeBoxItem();
   input.scopeBoxItem = editorScope >= 0 ? editorScope : m_editScope;
+  input.includeSubfolders = m_ports.editor.includeSubfoldersBox();
   run::RunContext context = runContext();
   const browse::EditStart start = browse::prepareEdit(context, m_model->rows(), input);
-  m_folderBox->setEditText(toQString(start.folderBoxText));
+  if (m_folderBox->currentText() != toQString(start.folderBoxText))
+    m_folderBox->setEditText(toQString(start.folderBoxText));
   if (start.scopeSwitched) m_editScope = static_cast<int>(start.editScope);
   switch (start.action) {
     case browse::EditStartAction::ClearList:
@@ -57,7 +59,7 @@ void MainWindow::onModeButton(engine::EditMode mode) {
       return;
     case browse::EditStartAction::ShowEditor:
       m_refreshTimer->stop();
-      m_ports.editor.showEditor(browse::jobFor(start, false));
+      m_ports.editor.showEditor(browse::jobFor(start, input.includeSubfolders));
       m_refreshTimer->start();
       return;
     case browse::EditStartAction::Refused:
@@ -75,7 +77,9 @@ void MainWindow::onUndo() {
 void MainWindow::onRefreshTick() {
   if (m_firstTick) {
     m_firstTick = false;
-    if (!m_session.state().directEdit) loadSettings();
+    // A start with a mode loaded them for its editor; loading again would
+    // put the renamed-files total over the counts of that editor's run.
+    if (!m_session.state().directEdit && !m_settingsLoaded) loadSettings();
     m_refreshTimer->setInterval(kRefreshMs);
   }
   // A program that ended early may have left renames that belong in the

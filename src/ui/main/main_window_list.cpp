@@ -81,6 +81,7 @@ void MainWindow::listFolder(bool recordBack) {
   m_listingAborted = false;
   m_model->clearRows();
   m_emptyPanel->hide();
+  m_guide->hide();  // a listed folder is content, even an empty one
   m_headerBox->setChecked(true);
   const config::AppSettings& settings = m_session.settings();
   m_lister->start(

@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "browse/clearing_questions.h"
+#include "browse/folder_add.h"
 #include "browse/upper_folder.h"
 #include "config/text_ids.h"
 #include "platform/utf.h"
@@ -139,21 +140,14 @@ void MainWindow::addFolderFilesOption() {
   if (folder) addFolderFiles(toU16(withSeparator(*folder)));
 }
 
-// Adds every file of folder (hidden ones too) that the list does not hold yet.
+// Adds every file of folder (hidden ones too) that the list does not hold
+// yet, in name order.
 void MainWindow::addFolderFiles(const std::u16string& folder) {
   m_refreshTimer->stop();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<std::u16string> paths;
-  m_session.fs().enumerate(
-      folder,
-      [&](const platform::DirEntry& entry) {
-        if (!entry.info.folder) paths.push_back(folder + entry.name);
-        return true;
-      },
-      platform::EntryDetail::Kinds);
-  for (const std::u16string& path : paths) {
-    if (m_model->rows().find(path) < 0) addListItem(path);
-  }
+  for (const std::u16string& path :
+       browse::folderFilesToAdd(m_session.fs(), folder, m_model->rows()))
+    addListItem(path);
   QApplication::restoreOverrideCursor();
   m_refreshTimer->start();
 }
@@ -252,18 +246,24 @@ void MainWindow::fillFolderBox() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_folderBox && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_folderBox->view()->isVisible()) {
-    const int index = m_folderBox->view()->currentIndex().row();
-    if (index >= 0) {
-      m_session.usedFolders().removeAt(static_cast<std::size_t>(index));
-      m_folderBox->removeItem(index);
-    }
+  // Del in the folder box's open list (which has the keyboard while it is
+  // open) forgets the highlighted folder.
+  if (watched == m_folderBox->view() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    forgetHighlightedFolder();
+    return true;
   }
   if (watched == static_cast<QObject*>(m_list->horizontalHeader()) &&
       event->type() == QEvent::Resize)
     placeHeaderBox();
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::forgetHighlightedFolder() {
+  const int index = m_folderBox->view()->currentIndex().row();
+  if (index < 0) return;
+  m_session.usedFolders().removeAt(static_cast<std::size_t>(index));
+  m_folderBox->removeItem(index);
 }
 
 void MainWindow::buildQuickAccessMenu() {

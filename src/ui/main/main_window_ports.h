@@ -47,6 +47,9 @@ class EditorPort {
   // The item the editor's scope box shows (the EditScope); -1 while there
   // is no editor to hold it.
   virtual int scopeBoxItem() const { return -1; }
+  // Whether the editor's "Include Subfolders" box is checked; false while
+  // there is no editor.
+  virtual bool includeSubfoldersBox() const { return false; }
 };
 
 struct MainWindowPorts {

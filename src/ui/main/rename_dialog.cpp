@@ -69,6 +69,7 @@ void RenameDialog::onOk() {
     return;
   }
   m_name->setText(toQString(result.name));
+  if (result.extension) m_extension->setText(toQString(*result.extension));
   m_name->setFocus();
 }
 
