@@ -80,16 +80,14 @@ int main(int argc, char* argv[]) {
   editor.attach(editorWindow);
   QObject::connect(&window, &tessaline::ui::MainWindow::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  // Each window asks for its own help topic; a page that is not installed
-  // shows nothing.
+  // Each window asks for its own help topic, shown in the desktop's browser;
+  // a page that is not installed is told.
+  tessaline::ui::setHelpDesk({{}, &messages, &session.language()});
   const QString programDir = tessaline::ui::toQString(session.folders().programDir);
-  const auto showHelp = [programDir](const QString& topic) {
-    tessaline::ui::showHelpTopic(programDir, topic);
-  };
-  QObject::connect(&window, &tessaline::ui::MainWindow::helpRequested, showHelp);
-  QObject::connect(&editorWindow, &tessaline::ui::TForm1::helpRequested, showHelp);
-  QObject::connect(&specialDialog, &tessaline::ui::SpecialStringDialog::helpRequested, showHelp);
-  QObject::connect(previewWindow, &tessaline::ui::PreviewWindow::helpRequested, showHelp);
+  tessaline::ui::showHelpOf(window, programDir);
+  tessaline::ui::showHelpOf(editorWindow, programDir);
+  tessaline::ui::showHelpOf(specialDialog, programDir);
+  tessaline::ui::showHelpOf(*previewWindow, programDir);
   PaintProbe probe;
   if (qEnvironmentVariableIsSet("TESSALINE_PAINT_PROBE")) window.installEventFilter(&probe);
   if (mode) {

@@ -89,6 +89,10 @@ bool findLanguageFile(const platform::FileSystem& fs, std::u16string_view langua
   return false;
 }
 
+std::u16string builtinLanguageName() {
+  return listedName(builtinEnglishLines()).value_or(u"English");
+}
+
 std::vector<std::u16string> languageList(const platform::FileSystem& fs,
                                          std::u16string_view languagesDir) {
   std::vector<std::u16string> names;
@@ -112,7 +116,9 @@ void chooseLanguage(const platform::FileSystem& fs, const platform::Locale& loca
     if (!findLanguageFile(fs, languagesDir, u"", id, table)) table.useBuiltin();
   } else if (!findLanguageFile(fs, languagesDir, languageSetting, u"", table)) {
     table.useBuiltin();
-    host.showStatus(std::u16string(languageSetting) + u" Language file is lost!");
+    // English is built in: it can be chosen back without a file of its own.
+    if (languageSetting != builtinLanguageName())
+      host.showStatus(std::u16string(languageSetting) + u" Language file is lost!");
   }
   host.applyMainWindowTexts();
   if (!directEdit) host.applyOtherWindowTextsLater();

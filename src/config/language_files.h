@@ -17,6 +17,9 @@ namespace tessaline::config {
 bool findLanguageFile(const platform::FileSystem& fs, std::u16string_view languagesDir,
                       std::u16string_view name, std::u16string_view id, LanguageTable& table);
 
+// The language name of the built-in English table ("English").
+std::u16string builtinLanguageName();
+
 // The language names offered by the options dialog, sorted.
 std::vector<std::u16string> languageList(const platform::FileSystem& fs,
                                          std::u16string_view languagesDir);
@@ -34,7 +37,8 @@ class LanguageHost {
 };
 
 // Chooses the language of the Language setting (the system's language when it
-// is empty), falling back to the built-in English table.
+// is empty), falling back to the built-in English table. A setting naming the
+// built-in language needs no file.
 void chooseLanguage(const platform::FileSystem& fs, const platform::Locale& locale,
                     std::u16string_view languagesDir, std::u16string_view languageSetting,
                     bool directEdit, LanguageTable& table, LanguageHost& host);

@@ -61,7 +61,7 @@ void NewNameList::trim(int listnum) {
 void NewNameList::clear() {
   m_entries.clear();
   const std::u16string path = filePath();
-  if (m_fs.fileExists(path)) m_fs.removeFile(path);
+  m_stored = !m_fs.fileExists(path) || m_fs.removeFile(path);
   changed();
 }
 
@@ -85,7 +85,7 @@ int NewNameList::saveEdited(const std::vector<std::u16string>& lines) {
 }
 
 void NewNameList::store() {
-  m_fs.writeFile(filePath(), encodeTextLines(m_entries));
+  m_stored = m_fs.writeFile(filePath(), encodeTextLines(m_entries));
 }
 
 void NewNameList::changed() const {

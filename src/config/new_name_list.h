@@ -37,6 +37,10 @@ class NewNameList {
   // the file is deleted). Returns the number of lines kept.
   int saveEdited(const std::vector<std::u16string>& lines);
 
+  // Whether the last change that stores the list reached Newname.txt (it was
+  // written, or removed when it should go).
+  bool stored() const { return m_stored; }
+
  private:
   void store();
   void changed() const;
@@ -45,6 +49,7 @@ class NewNameList {
   std::u16string m_dataDir;
   std::vector<std::u16string> m_entries;
   std::function<void()> m_onChange;
+  bool m_stored = true;
 };
 
 }  // namespace tessaline::config

@@ -19,6 +19,12 @@ class Messages {
     information(caption, text);
   }
 
+  // A notice with the error icon and an OK button; a host without icons
+  // shows it as a warning.
+  virtual void error(std::u16string_view caption, std::u16string_view text) {
+    warning(caption, text);
+  }
+
   // An OK/Cancel question; true for OK.
   virtual bool okCancel(std::u16string_view caption, std::u16string_view text) = 0;
 
@@ -26,6 +32,13 @@ class Messages {
   // (the default button); a question whose Yes destroys something has No.
   virtual bool yesNo(std::u16string_view caption, std::u16string_view text,
                      bool defaultYes = true) = 0;
+
+  // A Yes/No/Cancel question (Yes the default button). A host that cannot
+  // offer Cancel asks Yes/No.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer yesNoCancel(std::u16string_view caption, std::u16string_view text) {
+    return yesNo(caption, text) ? Answer::Yes : Answer::No;
+  }
 };
 
 // Shows nothing and gives every question the same answer: for looking

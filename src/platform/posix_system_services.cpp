@@ -18,6 +18,8 @@ SystemServices makeSystemServices() {
   services.folderLock = [](const std::u16string& lockFile) -> std::unique_ptr<FolderLock> {
     return std::make_unique<PosixFolderLock>(lockFile);
   };
+  // The desktop's context menus and launcher are not reached yet.
+  services.desktop = std::make_unique<NoDesktopIntegration>();
   return services;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/desktop_integration.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/locale.h"
@@ -23,6 +24,8 @@ struct SystemServices {
   std::unique_ptr<ProcessEnvironment> environment;
   // An exclusive lock shared by every program, on a lock file of that path.
   std::function<std::unique_ptr<FolderLock>(const std::u16string& lockFile)> folderLock;
+  // The context-menu entries and the desktop launcher; may be empty.
+  std::unique_ptr<DesktopIntegration> desktop;
 };
 
 SystemServices makeSystemServices();

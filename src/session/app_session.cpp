@@ -73,6 +73,11 @@ void AppSession::chooseLanguage(config::LanguageHost& host, bool directEdit) {
                          m_settings.language, directEdit, m_language, host);
 }
 
+platform::DesktopIntegration& AppSession::desktop() {
+  static platform::NoDesktopIntegration none;
+  return m_system.desktop ? *m_system.desktop : none;
+}
+
 std::u16string AppSession::endSoundPath() const {
   return m_folders.programDir + u"end.wav";
 }

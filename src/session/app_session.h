@@ -93,6 +93,9 @@ class AppSession {
   run::UndoJournal& journal() { return *m_journal; }
   run::RunState& state() { return m_state; }
   platform::Messages& messages() { return m_messages; }
+  // The desktop's context menus and launcher (the system's, asked at each
+  // use; one that does nothing when the system has none).
+  platform::DesktopIntegration& desktop();
 
   // "end.wav" beside the program.
   std::u16string endSoundPath() const;

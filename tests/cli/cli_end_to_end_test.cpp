@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -108,6 +110,57 @@ TEST_F(CliTest, HiddenNamesTheEditLeavesAreNeitherRenamedNorReported) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(linesOf(run.err), std::vector<std::string>{"1 renamed successfully,0 failed."});
   EXPECT_EQ(names(), after);
+}
+
+// LC_ALL of the programs a test starts, for as long as it lives.
+class RunLocale {
+ public:
+  explicit RunLocale(const char* locale) {
+    if (const char* old = std::getenv("LC_ALL")) m_old = old;
+    setenv("LC_ALL", locale, 1);
+  }
+  ~RunLocale() {
+    if (m_old) {
+      setenv("LC_ALL", m_old->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+  RunLocale(const RunLocale&) = delete;
+  RunLocale& operator=(const RunLocale&) = delete;
+
+ private:
+  std::optional<std::string> m_old;
+};
+
+// The program speaks the language of a file in the Languages folder beside
+// it, chosen by the Language setting or else by the system's language;
+// without a file for the language, the built-in English.
+TEST_F(CliTest, SpeaksTheLanguageOfTheFileBesideIt) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> options;
+    const char* locale;
+    const char* counts;  // the closing status line
+  };
+  const Row rows[] = {
+      {"setting",
+       {"--option", "Language=Deutsch"},
+       "C.UTF-8",
+       "1 erfolgreich umbenannt,0 fehlgeschlagen."},
+      {"system", {}, "de_DE.UTF-8", "1 erfolgreich umbenannt,0 fehlgeschlagen."},
+      {"no file", {}, "fr_FR.UTF-8", "1 renamed successfully,0 failed."},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    dir.writeFile("work/old.txt");
+    const RunLocale locale(row.locale);
+    const std::string replaceNew = "ReplaceNew=new" + std::to_string(n++);
+    const CliRun run = runCli(edit("Replapart", {"ReplaceOld=old", replaceNew}, row.options));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesOf(run.err), std::vector<std::string>{row.counts});
+  }
 }
 
 // A run's lines reach a pipe in blocks: every one, whole and in name order,

@@ -176,6 +176,12 @@ TEST_F(LanguageFilesTest, ChooseLanguageFallsBackToEnglishAndTellsTheWindows) {
        u"Remove",
        {u"status: Klingon Language file is lost!", u"main", u"others later"}},
       {"direct edit", u"Deutsch", u"1033", true, u"Entfernen", {u"main"}},
+      {"the built-in English needs no file",
+       u"English",
+       u"1031",
+       false,
+       u"Remove",
+       {u"main", u"others later"}},
   };
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.name);

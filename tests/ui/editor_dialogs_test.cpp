@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "config/language_table.h"
+#include "help_recorder.h"
 #include "platform/clock.h"
 #include "support/recording_messages.h"
 #include "ui/common/qt_text.h"
@@ -87,6 +88,7 @@ class EditorDialogsTest : public QObject {
   void renameHidesThenAsksCloseOnlyHides();
   void previewMenuNeedsASelectionAndUsesTheFirstRow();
   void previewOpensMaximisedWhenAsked();
+  void f1ShowsThePagesOfTheDialogAndThePreview();
 };
 
 void EditorDialogsTest::specialDialogHasTheDesignedControls() {
@@ -503,6 +505,26 @@ void EditorDialogsTest::previewOpensMaximisedWhenAsked() {
   QVERIFY(world.window.windowState() & Qt::WindowMaximized);
   world.window.setMaximized(false);
   QVERIFY(!(world.window.windowState() & Qt::WindowMaximized));
+}
+
+// F1 in the special string dialog and in the preview window shows each one's
+// page.
+void EditorDialogsTest::f1ShowsThePagesOfTheDialogAndThePreview() {
+  SpecialWorld special;
+  PreviewWorld preview;
+  tessaline::testing::HelpRecorder help(special.language);
+  tessaline::ui::showHelpOf(special.dialog, tessaline::testing::builtProgramDir());
+  tessaline::ui::showHelpOf(preview.window, tessaline::testing::builtProgramDir());
+  special.open();
+  special.click("RadioButton6");
+  QTest::keyClick(child<QRadioButton>(special.dialog, "RadioButton6"), Qt::Key_F1);
+  special.dialog.reject();
+  preview.fill();
+  QVERIFY(QTest::qWaitForWindowExposed(&preview.window));
+  preview.select({1});
+  QTest::keyClick(preview.list(), Qt::Key_F1);
+  QCOMPARE(help.pages(), (QStringList{"Special string.htm", "Preview.htm"}));
+  QVERIFY(help.messages.boxes().empty());
 }
 
 QTEST_MAIN(EditorDialogsTest)

@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "clipped_captions.h"
 #include "config/language_table.h"
+#include "help_recorder.h"
 #include "platform/posix_folder_lock.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_dialogs.h"
@@ -37,6 +39,7 @@
 #include "ui/main/file_list_model.h"
 #include "ui_test_world.h"
 
+using tessaline::testing::clippedCaptions;
 using tessaline::testing::UiWorld;
 using tessaline::ui::toQString;
 using tessaline::ui::toU16;
@@ -182,36 +185,6 @@ std::vector<std::u16string> longTexts() {
   return lines;
 }
 
-// The visible captions under root that do not fit their control: a label,
-// button, check box or group box narrower (or, wrapped, lower) than its text.
-QStringList clippedCaptions(QWidget* root) {
-  QStringList clipped;
-  const auto check = [&](QWidget* widget, const QString& text, QSize needed) {
-    if (text.isEmpty() || !widget->isVisible()) return;
-    if (widget->width() < needed.width() || widget->height() < needed.height())
-      clipped << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
-                     .arg(widget->objectName(), text)
-                     .arg(widget->width())
-                     .arg(widget->height())
-                     .arg(needed.width())
-                     .arg(needed.height());
-  };
-  for (QLabel* label : root->findChildren<QLabel*>()) {
-    const QSize hint = label->sizeHint();
-    const QSize needed = label->wordWrap()
-                             ? QSize(0, label->heightForWidth(label->width()))
-                             : QSize(hint.width() - label->contentsMargins().left() -
-                                         label->contentsMargins().right() - label->margin() * 2,
-                                     label->fontMetrics().height());
-    check(label, label->text(), needed);
-  }
-  for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-    check(button, button->text(), button->minimumSizeHint().boundedTo(button->sizeHint()));
-  for (QGroupBox* group : root->findChildren<QGroupBox*>())
-    check(group, group->title(), QSize(group->fontMetrics().horizontalAdvance(group->title()), 0));
-  return clipped;
-}
-
 }  // namespace
 
 class EditorWindowTest : public QObject {
@@ -230,6 +203,7 @@ class EditorWindowTest : public QObject {
   void keepsEveryInputBetweenOpeningsAndModes();
   void scopeBoxRefusesWhatTheModeCannotDo();
   void saveModeShowsSaveAndDisablesPreview();
+  void f1ShowsThePageOfTheModeShowing();
   void previewFillsThePreviewAndRenamesNothing();
   void theSampleKeepsItsSelectionWhileTheFocusMoves();
   void showOnTakesAnotherOldNameToPickFrom();
@@ -732,6 +706,28 @@ void EditorWindowTest::showsTheTargetLineForFoldersAndFiles() {
   QVERIFY(w.get<QLabel>("Label1")->toolTip().isEmpty());
   QCOMPARE(w.get<QLabel>("Label1")->text(), w.lang(293) + QStringLiteral(" 2 ") + w.lang(389));
   QCOMPARE(w.sample()->text(), QStringLiteral("IMG_0001"));
+}
+
+// F1, wherever the focus is, shows the page of the mode the editor shows.
+void EditorWindowTest::f1ShowsThePageOfTheModeShowing() {
+  EditorWorld w({"IMG_0001.jpg"});
+  tessaline::testing::HelpRecorder help(w.world.session->language());
+  tessaline::ui::showHelpOf(*w.editor, tessaline::testing::builtProgramDir());
+  w.open("SpeedButton1");
+  w.activate();
+  const auto pressF1 = [&w] {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.editor.get(), Qt::Key_F1);
+  };
+  QTRY_VERIFY(w.focusIn("Edit1"));
+  pressF1();
+  for (const char* mode : {"SpeedButton3", "SpeedButton6", "SpeedButton7", "SpeedButton8"}) {
+    QTest::mouseClick(w.get<QToolButton>(mode), Qt::LeftButton);
+    pressF1();
+  }
+  QCOMPARE(help.pages(), (QStringList{"Remove.htm", "Replace.htm", "Insert.htm", "Change.htm",
+                                      "Change ext.htm"}));
+  QVERIFY(help.messages.boxes().empty());
 }
 
 void EditorWindowTest::focusesTheModesFirstBoxAfterOpening() {

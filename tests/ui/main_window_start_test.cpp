@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "help_recorder.h"
 #include "platform/process_environment.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/icon_set.h"
@@ -311,7 +312,12 @@ void MainWindowStartTest::thePathMenuEndsWithTheCleanerAndTheMaker() {
   QVERIFY(!items[count - 3]->isEnabled());
   QVERIFY(items[count - 2]->isSeparator());
   QCOMPARE(items[count - 1]->text(), QStringLiteral("Brenwick"));
-  QVERIFY(!items[count - 1]->isEnabled());  // no product web site is known
+  // No product web site is known: the maker's item opens the help's contents.
+  QVERIFY(items[count - 1]->isEnabled());
+  tessaline::testing::HelpRecorder help(world.session->language());
+  tessaline::ui::showHelpOf(*world.window, tessaline::testing::builtProgramDir());
+  items[count - 1]->trigger();
+  QCOMPARE(help.pages(), QStringList{QStringLiteral("index.htm")});
   int cleaners = 0;
   for (QAction* item : items)
     cleaners += item->text() == QStringLiteral("Shortcut Cleaner");
@@ -319,7 +325,7 @@ void MainWindowStartTest::thePathMenuEndsWithTheCleanerAndTheMaker() {
 }
 
 // F1 asks for the main window's topic; a page is shown only when it is
-// installed in the help folder beside the program.
+// installed in the help folder beside the program, and its absence is told.
 void MainWindowStartTest::f1AsksForTheMainWindowsHelpPage() {
   StartWorld world;
   world.open();
@@ -333,7 +339,17 @@ void MainWindowStartTest::f1AsksForTheMainWindowsHelpPage() {
   const QString programDir = world.programDir.path();
   QCOMPARE(tessaline::ui::helpTopicPath(programDir, QStringLiteral("Remove.htm")),
            programDir + QStringLiteral("/help/Remove.htm"));
-  QVERIFY(!tessaline::ui::showHelpTopic(programDir, QStringLiteral("Remove.htm")));
+  tessaline::testing::HelpRecorder help(world.session->language());
+  tessaline::ui::showHelpOf(*world.window, programDir);  // no help folder there
+  QTest::keyClick(world.window->findChild<QWidget*>(QStringLiteral("ListView1")), Qt::Key_F1);
+  QVERIFY(help.urls.isEmpty());
+  QCOMPARE(help.messages.texts(),
+           std::vector<std::u16string>{u"Can not find " +
+                                       toU16(programDir + QStringLiteral("/help/How to use.htm"))});
+  // Beside the built program the page is there and opens.
+  tessaline::ui::showHelpOf(*world.window, tessaline::testing::builtProgramDir());
+  QTest::keyClick(world.window->findChild<QWidget*>(QStringLiteral("ComboBox1")), Qt::Key_F1);
+  QCOMPARE(help.pages(), QStringList{QStringLiteral("How to use.htm")});
 }
 
 // A Settings.ini written for a screen that is gone, or damaged: a window of

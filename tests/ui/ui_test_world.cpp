@@ -8,7 +8,12 @@
 
 namespace tessaline::testing {
 
-UiWorld::UiWorld() : system(platform::makeSystemServices()) {
+UiWorld::UiWorld(const QString& language) : system(platform::makeSystemServices()) {
+  if (!language.isEmpty()) {
+    QFile settings(dataDir.filePath(QStringLiteral("Settings.ini")));
+    if (settings.open(QIODevice::WriteOnly))
+      settings.write("[Option]\r\nLanguage=" + language.toUtf8() + "\r\n");
+  }
   session::StartOptions options;
   options.dataDir = ui::toU16(dataDir.path() + QLatin1Char('/'));
   session = std::make_unique<session::AppSession>(system, messages, options);

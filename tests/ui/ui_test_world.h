@@ -58,10 +58,12 @@ class FakeActions : public ui::FileActions {
 };
 
 // A main window over a temporary data folder and a temporary folder of
-// files, with fake dialogs and recorded message boxes.
+// files, with fake dialogs and recorded message boxes. With a language, the
+// Language setting names it before the program starts, so that the program
+// reads its file from the Languages folder beside the test.
 class UiWorld {
  public:
-  UiWorld();
+  explicit UiWorld(const QString& language = {});
   ~UiWorld();
 
   // A file (or, with a trailing "/", a folder) under the files folder.

@@ -11,9 +11,11 @@ class QtMessages : public platform::Messages {
  public:
   void information(std::u16string_view caption, std::u16string_view text) override;
   void warning(std::u16string_view caption, std::u16string_view text) override;
+  void error(std::u16string_view caption, std::u16string_view text) override;
   bool okCancel(std::u16string_view caption, std::u16string_view text) override;
   bool yesNo(std::u16string_view caption, std::u16string_view text,
              bool defaultYes = true) override;
+  Answer yesNoCancel(std::u16string_view caption, std::u16string_view text) override;
 };
 
 }  // namespace tessaline::ui

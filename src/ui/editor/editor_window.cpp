@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -280,6 +281,16 @@ void TForm1::applyPictures() {
   m_picturesApplied = true;
   loadIconSet(*this, toQString(m_session.folders().programDir),
               toQString(m_session.settingsStore().readIcon().value_or(std::u16string())));
+}
+
+// Another language: the texts go on now when the window shows, otherwise at
+// its next showing.
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    m_textsApplied = false;
+    if (isVisible()) applyTexts();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TForm1::applyTexts() {

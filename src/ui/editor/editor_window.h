@@ -56,6 +56,7 @@ class TForm1 : public QWidget, public EditorPort {
   void helpRequested(const QString& topic);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -17,6 +17,7 @@
 #include "engine/path_parts.h"
 #include "listing/row_texts.h"
 #include "platform/number_text.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/editor_fields.h"
 #include "ui/editor/editor_widgets.h"
@@ -125,13 +126,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
       QWidget::keyPressEvent(event);
       return;
   }
-  const char* topics[] = {"Remove.htm", "Replace.htm", "Insert.htm", "Change.htm",
-                          "Change ext.htm"};
-  const int index = panelIndex(m_job.editMode);
-  const bool other = index == 5 && m_job.editMode != EditMode::Savealls;
-  emit helpRequested(QString::fromLatin1(other        ? "How to use.htm"
-                                         : index == 5 ? "Save.htm"
-                                                      : topics[index]));
+  emit helpRequested(helpTopicFile(editorHelpTopic(m_job.editMode)));
 }
 
 int TForm1::scopeBoxItem() const {

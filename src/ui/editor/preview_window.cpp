@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 
 #include "config/text_ids.h"
 #include "engine/path_parts.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/qt_text.h"
 #include "ui/editor/preview_list_model.h"
@@ -114,6 +116,16 @@ void PreviewWindow::createConnections() {
 void PreviewWindow::applyTexts(const config::LanguageTable& language) {
   m_language = &language;
   applyTexts();
+}
+
+// Another language: the texts go on now when the window shows, otherwise at
+// its next showing.
+void PreviewWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    m_textsApplied = false;
+    if (isVisible()) applyTexts();
+  }
+  QWidget::changeEvent(event);
 }
 
 void PreviewWindow::applyTexts() {
@@ -230,7 +242,7 @@ void PreviewWindow::onCopyFileName() {
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_F1:
-      emit helpRequested(QStringLiteral("Preview.htm"));
+      emit helpRequested(helpTopicFile(HelpTopic::Preview));
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -57,6 +57,7 @@ class PreviewWindow : public QWidget, public run::PreviewSink {
   void helpRequested(const QString& topic);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

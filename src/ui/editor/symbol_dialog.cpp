@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "config/text_ids.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/qt_text.h"
 
 namespace tessaline::ui {
@@ -207,6 +209,16 @@ void SpecialStringDialog::applyTexts(const config::LanguageTable& language) {
   applyTexts();
 }
 
+// Another language: the texts go on now when the window shows, otherwise at
+// its next showing.
+void SpecialStringDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    m_textsApplied = false;
+    if (isVisible()) applyTexts();
+  }
+  QDialog::changeEvent(event);
+}
+
 void SpecialStringDialog::applyTexts() {
   const auto text = [this](int n) { return toQString(m_language->text(n)); };
   setWindowTitle(text(config::text::SpecialString));
@@ -340,7 +352,7 @@ void SpecialStringDialog::done(int code) {
 
 void SpecialStringDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    emit helpRequested(QStringLiteral("Special string.htm"));
+    emit helpRequested(helpTopicFile(HelpTopic::SpecialString));
     return;
   }
   QDialog::keyPressEvent(event);

@@ -57,6 +57,7 @@ class SpecialStringDialog : public QDialog {
   void helpRequested(const QString& topic);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -37,6 +37,9 @@ FolderAddDialog::FolderAddDialog(const config::LanguageTable& language, QWidget*
   root->addWidget(m_addFiles);
   root->addWidget(m_note);
   root->addLayout(buttons);
+  // At least 480 pixels wide, and wide enough for the longer option in any
+  // language: the layout, not a fixed width, sets the dialog's minimum.
+  root->addStrut(480);
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
   for (QRadioButton* option : {m_listFolder, m_addFiles}) {
@@ -45,7 +48,6 @@ FolderAddDialog::FolderAddDialog(const config::LanguageTable& language, QWidget*
   }
   applyTexts();
   showChoiceInBold();
-  setMinimumWidth(480);
 }
 
 int FolderAddDialog::choice() const {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "config/text_ids.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/icon_set.h"
 #include "ui/common/name_list_save_dialog.h"
 #include "ui/common/qt_text.h"
@@ -26,6 +27,7 @@
 #include "ui/main/folder_lister.h"
 #include "ui/main/gui_run_ports.h"
 #include "ui/main/main_file_list.h"
+#include "ui/main/main_options.h"
 #include "ui/main/progress_window.h"
 #include "ui/main/quick_start_guide.h"
 #include "ui/main/rename_error_window.h"
@@ -80,6 +82,7 @@ MainWindow::MainWindow(session::AppSession& session, MainWindowPorts ports, QWid
   m_saveDialog = std::make_unique<NameListSaveDialog>(session.language());
   m_progress = new ProgressWindow(session.language(), ports.messages, session.state(), this);
   m_notice = new RenameErrorWindow(session.language(), this);
+  m_options = std::make_unique<MainOptions>(*this);
   m_runHost = std::make_unique<MainRunHost>(
       [this](int panel, std::u16string_view text) { setStatus(panel, text); }, [this] { close(); });
   m_refreshTimer = new QTimer(this);
@@ -91,6 +94,8 @@ MainWindow::MainWindow(session::AppSession& session, MainWindowPorts ports, QWid
                                 [this] { applyTexts(); });
   m_session.chooseLanguage(languageHost, false);
   applyTexts();
+  // Made once the language is chosen, so that it shows its texts.
+  createListMenu();
   applyPlacement();
   loadIconSet();
   setAcceptDrops(true);
@@ -121,7 +126,6 @@ void MainWindow::createWidgets() {
   m_deleteButton = makeButton("SpeedButton14", "Delete");
   m_deleteButton->setEnabled(false);
   m_optionsButton = makeButton("SpeedButton30", "Tools");
-  m_optionsButton->setEnabled(false);  // the options dialog comes with the editor
   const std::pair<const char*, const char*> modes[] = {
       {"SpeedButton1", "Remove"}, {"SpeedButton2", "Replace"},   {"SpeedButton6", "Insert"},
       {"SpeedButton7", "Change"}, {"SpeedButton8", "Extension"}, {"SpeedButton9", "Save"}};
@@ -236,6 +240,7 @@ void MainWindow::createConnections() {
   connect(m_pathButton, &QToolButton::clicked, this, &MainWindow::showQuickAccessMenu);
   connect(m_exitButton, &QToolButton::clicked, this, &MainWindow::close);
   connect(m_undoButton, &QToolButton::clicked, this, &MainWindow::onUndo);
+  connect(m_optionsButton, &QToolButton::clicked, this, [this] { m_options->open(); });
   const engine::EditMode modes[] = {engine::EditMode::Removpart, engine::EditMode::Replapart,
                                     engine::EditMode::Addnewnum, engine::EditMode::Changnew,
                                     engine::EditMode::Changexten};
@@ -256,9 +261,8 @@ void MainWindow::createConnections() {
   m_navigationTimer.setInterval(kNavigationMs);
   connect(&m_navigationTimer, &QTimer::timeout, this, &MainWindow::onNavigationTick);
   new QShortcut(QKeySequence::HelpContents, this,
-                [this] { emit helpRequested(QStringLiteral("How to use.htm")); });
+                [this] { emit helpRequested(helpTopicFile(HelpTopic::HowToUse)); });
   connectListSignals();
-  createListMenu();
   connect(m_guide, &QuickStartGuide::showNextTimeChanged, this, [this](bool show) {
     m_session.settings().showguide = show;
     m_session.settingsStore().writeShowguide(show);

@@ -25,6 +25,7 @@ namespace tessaline::ui {
 
 class FileListModel;
 class FolderLister;
+class MainOptions;
 class MainFileList;
 class MainRunHost;
 class DesktopShell;
@@ -75,7 +76,8 @@ class MainWindow : public QMainWindow {
 
   // A folder listing has put all its rows in the list.
   void listingFinished();
-  // F1: the help topic of the main window.
+  // F1: the help topic of the main window; the quick-access menu's maker
+  // item: the help's contents.
   void helpRequested(const QString& topic);
 
  protected:
@@ -86,6 +88,7 @@ class MainWindow : public QMainWindow {
 
  private:
   friend class MainFileList;
+  friend class MainOptions;
 
   void createWidgets();
   QToolButton* makeButton(const char* name, const char* picture);
@@ -176,6 +179,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<EmptyPreview> m_preview;
   std::unique_ptr<NameListSaveDialog> m_saveDialog;
   std::unique_ptr<MainRunHost> m_runHost;
+  std::unique_ptr<MainOptions> m_options;  // the Options button's dialog
   ProgressWindow* m_progress = nullptr;
   RenameErrorWindow* m_notice = nullptr;
 

@@ -26,9 +26,12 @@
 namespace tessaline::ui {
 namespace {
 
-// A menu caption with its key shown after it.
-QString withKey(const QString& caption, int spaces, const char* key) {
-  return caption + QString(spaces, QLatin1Char(' ')) + QLatin1String(key);
+// Shows an item's key after its caption; the key stays when the caption
+// changes with the language (see menuTextNumber).
+void showKey(QAction* action, int spaces, const char* key) {
+  const QString shown = QString(spaces, QLatin1Char(' ')) + QLatin1String(key);
+  action->setProperty("menuKey", shown);
+  action->setText(action->text() + shown);
 }
 
 }  // namespace
@@ -37,6 +40,7 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, int text,
                                  void (MainWindow::*slot)()) {
   QAction* action = menu->addAction(toQString(m_session.language().text(text)));
   action->setObjectName(QString::fromLatin1(name));
+  action->setProperty("menuTextNumber", text);
   if (slot) connect(action, &QAction::triggered, this, slot);
   return action;
 }
@@ -46,11 +50,12 @@ void MainWindow::createListMenu() {
   m_listMenu->setObjectName(QStringLiteral("PopupMenu2"));
   QMenu* menu = m_listMenu;
   QAction* rename = addMenuItem(menu, "Edit17", config::text::Rename, &MainWindow::renameSelected);
-  rename->setText(withKey(rename->text(), 4, "F2"));
+  showKey(rename, 4, "F2");
   menu->setDefaultAction(rename);
   QMenu* session =
       menu->addMenu(toQString(m_session.language().text(config::text::RenameInAnotherSession)));
   session->menuAction()->setObjectName(QStringLiteral("anothersession1"));
+  session->menuAction()->setProperty("menuTextNumber", config::text::RenameInAnotherSession);
   const std::pair<const char*, engine::EditMode> modes[] = {
       {"Remove2", engine::EditMode::Removpart},     {"Replace1", engine::EditMode::Replapart},
       {"Insert1", engine::EditMode::Addnewnum},     {"Change1", engine::EditMode::Changnew},
@@ -62,9 +67,9 @@ void MainWindow::createListMenu() {
   }
   QAction* remove =
       addMenuItem(menu, "Remove1", config::text::RemoveFromList, &MainWindow::removeSelectedRows);
-  remove->setText(withKey(remove->text(), 4, "Del"));
+  showKey(remove, 4, "Del");
   QAction* refresh = addMenuItem(menu, "Refresh1", config::text::Refresh, &MainWindow::refreshList);
-  refresh->setText(withKey(refresh->text(), 4, "F5"));
+  showKey(refresh, 4, "F5");
   connect(addMenuItem(menu, "Sortbyname1", config::text::SortByName, nullptr), &QAction::triggered,
           this, [this] {
             m_sortOrder = {};
@@ -99,7 +104,7 @@ void MainWindow::createListMenu() {
   addMenuItem(menu, "Open1", config::text::OpenFile, &MainWindow::openSelected);
   addMenuItem(menu, "Openfolder1", config::text::OpenFolder, &MainWindow::showSelectedInFolder);
   QAction* copy = addMenuItem(menu, "Copy1", config::text::CopyFilename, &MainWindow::copyName);
-  copy->setText(withKey(copy->text(), 4, "Ctrl+C"));
+  showKey(copy, 4, "Ctrl+C");
   addMenuItem(menu, "Createnewfolder1", config::text::CreateNewFolder,
               &MainWindow::createNewFolder);
   addMenuItem(menu, "Property1", config::text::ShowFileProperty,

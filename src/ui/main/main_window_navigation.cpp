@@ -25,6 +25,7 @@
 #include "browse/upper_folder.h"
 #include "config/text_ids.h"
 #include "platform/utf.h"
+#include "ui/common/help_topics.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/file_list_model.h"
 #include "ui/main/folder_lister.h"
@@ -34,8 +35,8 @@ namespace tessaline::ui {
 namespace {
 
 constexpr char16_t kMakerName[] = u"Brenwick";
-// The product's pages on the maker's web site; the maker item of the
-// quick-access menu is disabled while no address is known.
+// The product's pages on the maker's web site; while no address is known,
+// the maker item of the quick-access menu opens the help pages instead.
 constexpr char kProductSite[] = "";
 
 // The address of a topic of the product's web pages, in the system's
@@ -307,7 +308,11 @@ void MainWindow::addQuickAccessTools() {
   QAction* maker = m_quickAccess->addAction(QString::fromUtf16(kMakerName));
   maker->setObjectName(QStringLiteral("Maker1"));
   const QString address = webTopicAddress(QStringLiteral("index"));
-  maker->setEnabled(!address.isEmpty());
+  if (address.isEmpty()) {
+    connect(maker, &QAction::triggered, this,
+            [this] { emit helpRequested(helpTopicFile(HelpTopic::Contents)); });
+    return;
+  }
   connect(maker, &QAction::triggered, this,
           [address] { QDesktopServices::openUrl(QUrl(address)); });
 }

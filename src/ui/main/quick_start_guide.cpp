@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,6 +64,13 @@ void QuickStartGuide::showOver(const QRect& area) {
 void QuickStartGuide::closeEvent(QCloseEvent* event) {
   if (event->spontaneous()) m_closedByUser = true;
   QWidget::closeEvent(event);
+}
+
+// Another language: a guide on the screen takes its texts now; a hidden one
+// takes them when it is shown.
+void QuickStartGuide::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && isVisible()) applyTexts();
+  QWidget::changeEvent(event);
 }
 
 void QuickStartGuide::applyTexts() {

@@ -28,6 +28,7 @@ class QuickStartGuide : public QWidget {
   void showNextTimeChanged(bool show);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
