@@ -178,7 +178,10 @@ std::u16string keepPart(const RenameJob& job, std::u16string_view base) {
 // something was erased) can never equal a code unit of the name.
 constexpr char32_t kMark = 0x110000;
 
+// A symbol stays when any of the boxes keeps it: the "other symbols" box
+// keeps what it lists whether or not a box of its own is ticked.
 bool keptSymbol(const RenameJob& job, char16_t c) {
+  if (job.cleanKeepOthersOn && job.cleanKeepOthers.find(c) != std::u16string::npos) return true;
   switch (c) {
     case u' ':
       return true;
@@ -193,7 +196,7 @@ bool keptSymbol(const RenameJob& job, char16_t c) {
     case u']':
       return job.cleanKeepBrackets;
     default:
-      return job.cleanKeepOthersOn && job.cleanKeepOthers.find(c) != std::u16string::npos;
+      return false;
   }
 }
 

@@ -228,6 +228,12 @@ TEST(CleanSymbols, ErasesSymbolsAfterTheFirst) {
            u"ab"},
           {"others", [](RenameJob& j) { j.cleanKeepOthersOn = true, j.cleanKeepOthers = u"&é"; },
            u"a&é!b", u"a&éb"},
+          {"others keep what its own box does not",
+           [](RenameJob& j) {
+             j.cleanKeepDash = false;
+             j.cleanKeepOthersOn = true, j.cleanKeepOthers = u"-_()[]";
+           },
+           u"a-b_c(d)[e]!", u"a-b_c(d)[e]"},
           {"one code unit", [](RenameJob&) {}, u"#", u"#"},
       });
 }
