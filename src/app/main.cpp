@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "browse/direct_start.h"
+#include "browse/hand_over_command.h"
 #include "platform/system_services.h"
 #include "session/app_session.h"
+#include "ui/common/application_messages.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/qt_messages.h"
 #include "ui/common/qt_text.h"
@@ -53,9 +56,25 @@ std::optional<tessaline::engine::EditMode> modeArgument() {
   return mode;
 }
 
+// "tessaline --hand-over MODE [--uris] -- ITEM...", run by the file
+// managers' context-menu entries: writes the hand-over file and becomes
+// "tessaline MODE". No application unless a message must show.
+int handOver(int argc, char* argv[]) {
+  tessaline::platform::SystemServices system = tessaline::platform::makeSystemServices();
+  tessaline::ui::ApplicationMessages messages(argc, argv);
+  tessaline::browse::HandOverParts parts{*system.fileSystem, *system.environment, *system.locale,
+                                         messages, *system.starter};
+  const auto outcome =
+      tessaline::browse::runHandOver(parts, tessaline::platform::commandLineArguments(argc, argv));
+  if (outcome != tessaline::browse::HandOverOutcome::UsageError) return 1;
+  std::fputs("usage: tessaline --hand-over MODE [--uris] -- ITEM...\n", stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && std::string_view(argv[1]) == "--hand-over") return handOver(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaline"));
   tessaline::platform::SystemServices system = tessaline::platform::makeSystemServices();

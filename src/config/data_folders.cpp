@@ -12,6 +12,9 @@ using platform::PathStyle;
 
 constexpr std::u16string_view kUndos = u"Undos";
 constexpr std::u16string_view kSettingsFile = u"Settings.ini";
+constexpr std::u16string_view kBin = u"bin";
+constexpr std::u16string_view kShare = u"share";
+constexpr std::u16string_view kShareName = u"tessaline";
 
 std::u16string withSeparator(PathStyle style, std::u16string path) {
   if (path.empty() || path.back() != platform::separatorOf(style))
@@ -50,14 +53,32 @@ bool canHoldData(platform::FileSystem& fs, const std::u16string& programDir) {
   return fs.folderExists(undos) ? fs.canWriteIn(undos) : fs.createFolder(undos);
 }
 
+// An installed program: the executable in PREFIX/bin/ and its own files in
+// PREFIX/share/tessaline/, where the file system hierarchy puts them. Empty
+// for a program that keeps its files beside itself (a build, a copied folder).
+std::optional<std::u16string> installedShareFolder(const platform::FileSystem& fs,
+                                                   std::u16string_view executableFolder) {
+  const PathStyle style = fs.style();
+  const std::u16string_view folder = executableFolder.substr(0, executableFolder.size() - 1);
+  const std::size_t split = platform::lastSeparator(style, folder);
+  if (split == std::u16string_view::npos || folder.substr(split + 1) != kBin) return std::nullopt;
+  const std::u16string share = withSeparator(
+      style, platform::joinPath(style, platform::joinPath(style, folder.substr(0, split), kShare),
+                                kShareName));
+  if (!fs.folderExists(share)) return std::nullopt;
+  return share;
+}
+
 std::optional<DataFolders> tryResolve(platform::FileSystem& fs, const FolderEnvironment& env,
-                                      const std::u16string& programDir) {
+                                      const std::u16string& programDir, bool installed) {
   if (programDir.empty()) return std::nullopt;
   const PathStyle style = fs.style();
-  if (canHoldData(fs, programDir))
+  // An installed program's files are shared by every user and belong to the
+  // package: its data never goes there, even when root could write it.
+  if (!installed && canHoldData(fs, programDir))
     return DataFolders{programDir, programDir, programDir + std::u16string(kSettingsFile)};
 
-  // The program folder is read-only: the user's data folder instead.
+  // The program folder is read-only or installed: the user's data folder instead.
   const std::optional<std::u16string> base =
       baseFolder(style, env.xdgDataHome, env.home, {u".local", u"share"});
   if (!base) return std::nullopt;
@@ -76,22 +97,28 @@ FolderEnvironment folderEnvironment(const platform::ProcessEnvironment& process)
   return {process.executablePath(), process.home(), process.xdgDataHome(), process.xdgConfigHome()};
 }
 
-std::u16string programFolder(PathStyle style, const FolderEnvironment& env) {
-  return folderOf(style, env.executablePath);
+std::u16string programFolder(const platform::FileSystem& fs, const FolderEnvironment& env) {
+  const std::u16string executableFolder = folderOf(fs.style(), env.executablePath);
+  if (executableFolder.empty()) return {};
+  return installedShareFolder(fs, executableFolder).value_or(executableFolder);
 }
 
 DataFolders resolveFolders(platform::FileSystem& fs, const FolderEnvironment& env) {
-  const std::u16string programDir = programFolder(fs.style(), env);
-  if (std::optional<DataFolders> folders = tryResolve(fs, env, programDir)) return *folders;
+  const std::u16string executableFolder = folderOf(fs.style(), env.executablePath);
+  const std::optional<std::u16string> share =
+      executableFolder.empty() ? std::nullopt : installedShareFolder(fs, executableFolder);
+  const std::u16string programDir = share.value_or(executableFolder);
+  if (std::optional<DataFolders> folders = tryResolve(fs, env, programDir, share.has_value()))
+    return *folders;
   return {programDir, programDir, programDir + std::u16string(kSettingsFile)};
 }
 
-bool applyInstallDir(const KeyStore& keys, PathStyle style, DataFolders& folders) {
+bool applyInstallDir(const KeyStore& keys, platform::FileSystem& fs, DataFolders& folders) {
   const std::optional<std::u16string> installDir = keys.get(kInstallDirValue);
   // An empty value names no folder; taking it would put the data in "/".
   if (!installDir || installDir->empty()) return false;
-  folders.programDir = withSeparator(style, *installDir);
-  folders.dataDir = folders.programDir;
+  folders.programDir = withSeparator(fs.style(), *installDir);
+  if (canHoldData(fs, folders.programDir)) folders.dataDir = folders.programDir;
   return true;
 }
 

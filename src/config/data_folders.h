@@ -30,22 +30,27 @@ struct DataFolders {
   std::u16string settingsPath;  // Settings.ini; stays for the whole run
 };
 
-// The folder of the running program, ending with the separator; empty when
-// its path is unknown.
-std::u16string programFolder(platform::PathStyle style, const FolderEnvironment& env);
+// The folder of the program's own files, ending with the separator: the
+// running program's folder, or PREFIX/share/tessaline/ when the program runs
+// installed as PREFIX/bin/tessaline and that folder exists. Empty when the
+// program's path is unknown.
+std::u16string programFolder(const platform::FileSystem& fs, const FolderEnvironment& env);
 
 // Resolves the folders at start. The data folder is the program's folder
 // when the program can write its files there (the folder and its "Undos",
-// which is made when missing), otherwise the user's
+// which is made when missing) and is not installed, otherwise the user's
 // data folder ($XDG_DATA_HOME, by default ~/.local/share) + "Brenwick/
 // Tessaline/", made when missing together with its "Undos". When that fails
 // too, both folders are the program's folder.
 DataFolders resolveFolders(platform::FileSystem& fs, const FolderEnvironment& env);
 
 // A start with an argument runs from the installed program folder: when the
-// key store holds "InstallDir", it becomes the program folder and the data
-// folder; the settings file stays where it is. True when it was applied.
-bool applyInstallDir(const KeyStore& keys, platform::PathStyle style, DataFolders& folders);
+// key store holds "InstallDir", it becomes the program folder, and the data
+// folder too when the program can keep its files there (see resolveFolders);
+// a read-only one leaves the data (the hand-over file, the undo journal) in
+// the folder resolved at start. The settings file stays where it is. True
+// when InstallDir was applied.
+bool applyInstallDir(const KeyStore& keys, platform::FileSystem& fs, DataFolders& folders);
 
 // The key store file: $XDG_CONFIG_HOME (by default ~/.config) +
 // "Brenwick/tessaline.conf"; empty when neither variable gives a folder.

@@ -74,15 +74,17 @@ bool OptionsModel::ok(const Choices& choices) {
   }
   m_openedListnum = settings.listnum;
   m_host.pumpEvents();
-  if (choices.createShortcut) m_parts.desktop.createDesktopShortcut();
+  if (choices.createShortcut) createShortcut();
   return true;
 }
 
 // The context-menu entries follow Contextmenu at every OK, changed or not.
 void OptionsModel::applyExtension() {
   AppSettings& settings = m_parts.settings;
-  const Integration result = settings.contextmenu ? m_parts.desktop.registerExtension()
-                                                  : m_parts.desktop.unregisterExtension();
+  const Integration result =
+      settings.contextmenu ? m_parts.desktop.registerExtension(contextMenuEntries(m_parts.language))
+                           : m_parts.desktop.unregisterExtension();
+  tellKept(result.kept);
   switch (result.kind) {
     case Integration::Kind::Unsupported:
       return;
@@ -94,14 +96,24 @@ void OptionsModel::applyExtension() {
       }
       break;
     case Integration::Kind::Failed:
-      m_parts.messages.error(kErrorCaption, text(text::FailedToCall) + u" " + result.subject);
+      m_parts.messages.error(kErrorCaption, text(text::FailedToUpdate) + u" " + result.subject);
       if (settings.contextmenu) return;
       break;
     case Integration::Kind::Done:
+      if (settings.contextmenu) writeExtensionSite(m_parts.site);
       break;
   }
   settings.registereddll = settings.contextmenu;
   m_parts.store.writeRegistereddll(settings.registereddll);
+}
+
+// The launcher: a failure is not told, a launcher the user changed is.
+void OptionsModel::createShortcut() {
+  tellKept(m_parts.desktop.createDesktopShortcut().kept);
+}
+
+void OptionsModel::tellKept(const std::vector<std::u16string>& kept) {
+  if (!kept.empty()) m_parts.messages.information(text(text::Information), keptFilesText(kept));
 }
 
 // The set of the Icon setting while its folder exists; empty otherwise.

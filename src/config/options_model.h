@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/app_settings.h"
+#include "config/extension_registration.h"
 #include "config/language_files.h"
 #include "config/language_table.h"
 #include "config/new_name_list.h"
@@ -50,6 +51,8 @@ struct OptionsParts {
   NewNameList& newNames;
   UsedFolderList& usedFolders;
   std::u16string programDir;  // ends with the separator
+  // Where registering the context-menu entries records the program.
+  ExtensionSite site;
 };
 
 class OptionsModel {
@@ -112,6 +115,8 @@ class OptionsModel {
 
  private:
   void applyExtension();
+  void createShortcut();
+  void tellKept(const std::vector<std::u16string>& kept);
   bool chooseIconSet(const std::optional<std::u16string>& row);
   bool chooseLanguage(const std::optional<std::u16string>& row);
   std::u16string activeIconSet() const;

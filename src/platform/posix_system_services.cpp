@@ -6,6 +6,7 @@
 #include "platform/posix_process_environment.h"
 #include "platform/system_services.h"
 #include "platform/utf.h"
+#include "platform/xdg_desktop_integration.h"
 
 namespace tessaline::platform {
 
@@ -18,8 +19,12 @@ SystemServices makeSystemServices() {
   services.folderLock = [](const std::u16string& lockFile) -> std::unique_ptr<FolderLock> {
     return std::make_unique<PosixFolderLock>(lockFile);
   };
-  // The desktop's context menus and launcher are not reached yet.
-  services.desktop = std::make_unique<NoDesktopIntegration>();
+  // The file managers' context menus and the launcher, for the program
+  // running now; its own environment, as a host may put another in place
+  // of the one above.
+  services.desktop =
+      std::make_unique<XdgDesktopIntegration>(std::make_unique<PosixProcessEnvironment>());
+  services.starter = std::make_unique<PosixProgramStarter>();
   return services;
 }
 

@@ -7,6 +7,7 @@ std::optional<std::u16string> FixedEnvironment::variable(std::string_view name) 
   if (name == "HOME") value = &homeFolder;
   if (name == "XDG_DATA_HOME") value = &dataHome;
   if (name == "XDG_CONFIG_HOME") value = &configHome;
+  if (name == "XDG_CONFIG_DIRS") value = &configDirs;
   if (!value || value->empty()) return std::nullopt;
   return *value;
 }

@@ -35,6 +35,7 @@ class FixedEnvironment : public ProcessEnvironment {
   std::u16string executable;
   std::u16string current = u"/";
   std::u16string homeFolder, dataHome, configHome;
+  std::u16string configDirs;  // XDG_CONFIG_DIRS
 
   std::u16string executablePath() const override { return executable; }
   std::u16string currentFolder() const override { return current; }

@@ -11,6 +11,7 @@
 #include "platform/folder_lock.h"
 #include "platform/locale.h"
 #include "platform/process_environment.h"
+#include "platform/program_start.h"
 
 namespace tessaline::platform {
 
@@ -26,6 +27,8 @@ struct SystemServices {
   std::function<std::unique_ptr<FolderLock>(const std::u16string& lockFile)> folderLock;
   // The context-menu entries and the desktop launcher; may be empty.
   std::unique_ptr<DesktopIntegration> desktop;
+  // Starts another program in place of this one; may be empty.
+  std::unique_ptr<ProgramStarter> starter;
 };
 
 SystemServices makeSystemServices();

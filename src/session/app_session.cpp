@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session/start_folders.h"
+
 namespace tessaline::session {
 namespace {
 
@@ -35,7 +37,8 @@ bool AppSession::resolve(const StartOptions& options) {
   platform::FileSystem& files = fs();
   const config::FolderEnvironment environment = config::folderEnvironment(this->environment());
   if (options.dataDir) {
-    m_folders.programDir = config::programFolder(files.style(), environment);
+    m_chosenDataDir = true;
+    m_folders.programDir = config::programFolder(files, environment);
     m_folders.dataDir = *options.dataDir;
     if (m_folders.dataDir.empty() ||
         m_folders.dataDir.back() != platform::separatorOf(files.style()))
@@ -47,13 +50,9 @@ bool AppSession::resolve(const StartOptions& options) {
     }
     return true;
   }
-  m_folders = config::resolveFolders(files, environment);
-  if (options.useInstallDir) {
-    if (const auto keysPath = config::keyStorePath(files.style(), environment)) {
-      const config::FileKeyStore keys(files, *keysPath);
-      config::applyInstallDir(keys, files.style(), m_folders);
-    }
-  }
+  m_folders = startFolders(files, environment, options.useInstallDir);
+  if (const auto keysPath = config::keyStorePath(files.style(), environment))
+    m_keys = std::make_unique<config::FileKeyStore>(files, *keysPath);
   return true;
 }
 
@@ -71,6 +70,23 @@ void AppSession::chooseLanguage(config::LanguageHost& host, bool directEdit) {
   config::chooseLanguage(fs(), locale(),
                          m_folders.programDir + u"Languages" + platform::separatorOf(style),
                          m_settings.language, directEdit, m_language, host);
+}
+
+config::KeyStore& AppSession::keyStore() {
+  if (!m_keys) m_keys = std::make_unique<config::MemoryKeyStore>();
+  return *m_keys;
+}
+
+config::ExtensionSite AppSession::extensionSite() {
+  return {&keyStore(), environment().executablePath(), m_folders.dataDir};
+}
+
+void AppSession::registerExtensionAtExit() {
+  // A data folder chosen by hand is no installed program's: the entries and
+  // the key store are left to that one.
+  if (m_chosenDataDir || !m_settingsStore) return;
+  config::registerExtensionAtExit(desktop(), *m_settingsStore, m_settings, m_language,
+                                  extensionSite());
 }
 
 platform::DesktopIntegration& AppSession::desktop() {

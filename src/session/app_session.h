@@ -7,6 +7,7 @@
 
 #include "config/app_settings.h"
 #include "config/data_folders.h"
+#include "config/extension_registration.h"
 #include "config/key_store.h"
 #include "config/language_files.h"
 #include "config/language_table.h"
@@ -96,6 +97,14 @@ class AppSession {
   // The desktop's context menus and launcher (the system's, asked at each
   // use; one that does nothing when the system has none).
   platform::DesktopIntegration& desktop();
+  // The per-user key store (InstallDir, Programpath, DataDir); one in memory
+  // for a data folder chosen by hand, which is no installed program's.
+  config::KeyStore& keyStore();
+  // What registering the context-menu entries records in the key store.
+  config::ExtensionSite extensionSite();
+  // The context-menu entries' registration at exit, when due (the first
+  // exit with Contextmenu on); never with a data folder chosen by hand.
+  void registerExtensionAtExit();
 
   // "end.wav" beside the program.
   std::u16string endSoundPath() const;
@@ -114,6 +123,8 @@ class AppSession {
   platform::SystemServices& m_system;
   platform::Messages& m_messages;
   std::u16string m_error;
+  bool m_chosenDataDir = false;
+  std::unique_ptr<config::KeyStore> m_keys;
   config::DataFolders m_folders;
   config::WindowPlacement m_placement;
   std::unique_ptr<config::SettingsStore> m_settingsStore;

@@ -97,6 +97,42 @@ TEST_F(DataFoldersTest, WhenNoFolderCanBeMadeBothAreTheProgramFolder) {
   expectFolders(resolveFolders(m_fs, m_env), kProgramDir);
 }
 
+// Installed as PREFIX/bin/tessaline, the program's own files are in
+// PREFIX/share/tessaline/, and the data goes to the user's folder even when
+// the share folder could be written (as root can): nothing of a user's is
+// ever left among the package's files.
+TEST(DataFolders, AnInstalledProgramReadsItsShareFolderAndWritesTheUsers) {
+  struct Row {
+    const char* name;
+    std::u16string_view executable, shareFolder, wantProgramDir;
+  };
+  const Row kRows[] = {
+      {"installed", u"/usr/bin/tessaline", u"/usr/share/tessaline", u"/usr/share/tessaline/"},
+      {"another prefix", u"/opt/t/bin/tessaline", u"/opt/t/share/tessaline",
+       u"/opt/t/share/tessaline/"},
+      {"no share folder", u"/usr/bin/tessaline", u"/usr/share/other", u"/usr/bin/"},
+      {"not in bin", u"/opt/t/sbin/tessaline", u"/opt/t/share/tessaline", u"/opt/t/sbin/"},
+      {"bin as a name's end", u"/opt/t/mybin/tessaline", u"/opt/t/share/tessaline",
+       u"/opt/t/mybin/"},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    MemoryFileSystem fs(PathStyle::Posix);
+    fs.addFile(r.executable);
+    fs.addFolder(r.shareFolder);
+    fs.addFolder(u"/home/ann");
+    FolderEnvironment env;
+    env.executablePath = r.executable;
+    env.home = u"/home/ann";
+    EXPECT_EQ(programFolder(fs, env), r.wantProgramDir);
+    const DataFolders folders = resolveFolders(fs, env);
+    EXPECT_EQ(folders.programDir, r.wantProgramDir);
+    const bool installed = r.wantProgramDir.ends_with(u"/share/tessaline/");
+    EXPECT_EQ(folders.dataDir, installed ? kUserData : r.wantProgramDir);
+    EXPECT_EQ(fs.exists(std::u16string(r.wantProgramDir) + u"Undos"), !installed);
+  }
+}
+
 TEST(DataFolders, WindowsStylePaths) {
   MemoryFileSystem fs(PathStyle::Windows);
   fs.addFile(u"C:\\Program Files\\Tessaline\\Tessaline.exe");
@@ -116,16 +152,39 @@ TEST_F(DataFoldersTest, InstallDirBecomesBothFoldersButNotTheSettingsFile) {
   const DataFolders resolved = resolveFolders(m_fs, m_env);
   MemoryKeyStore keys;
   DataFolders folders = resolved;
-  EXPECT_FALSE(applyInstallDir(keys, PathStyle::Posix, folders));
+  EXPECT_FALSE(applyInstallDir(keys, m_fs, folders));
   keys.set(kInstallDirValue, u"");
-  EXPECT_FALSE(applyInstallDir(keys, PathStyle::Posix, folders));
+  EXPECT_FALSE(applyInstallDir(keys, m_fs, folders));
   EXPECT_EQ(folders.dataDir, resolved.dataDir);
 
+  m_fs.addFolder(u"/usr/lib/tessaline");
   keys.set(kInstallDirValue, u"/usr/lib/tessaline");
-  EXPECT_TRUE(applyInstallDir(keys, PathStyle::Posix, folders));
+  EXPECT_TRUE(applyInstallDir(keys, m_fs, folders));
   EXPECT_EQ(folders.programDir, u"/usr/lib/tessaline/");
   EXPECT_EQ(folders.dataDir, u"/usr/lib/tessaline/");
   EXPECT_EQ(folders.settingsPath, resolved.settingsPath);
+}
+
+// An installed folder the program cannot write keeps the data (the hand-over
+// file, the journal) in the user's folder resolved at start.
+TEST_F(DataFoldersTest, AReadOnlyInstallDirLeavesTheDataInTheUserFolder) {
+  blockProgramFolder();
+  const DataFolders resolved = resolveFolders(m_fs, m_env);
+  MemoryKeyStore keys;
+  keys.set(kInstallDirValue, u"/usr/share/tessaline");
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "read-only" : "missing");
+    if (present) {
+      m_fs.addFolder(u"/usr/share/tessaline");
+      m_fs.markReadOnly(u"/usr/share/tessaline", true);
+    }
+    DataFolders folders = resolved;
+    EXPECT_TRUE(applyInstallDir(keys, m_fs, folders));
+    EXPECT_EQ(folders.programDir, u"/usr/share/tessaline/");
+    EXPECT_EQ(folders.dataDir, kUserData);
+    EXPECT_EQ(folders.settingsPath, resolved.settingsPath);
+    EXPECT_FALSE(m_fs.exists(u"/usr/share/tessaline/Undos"));
+  }
 }
 
 TEST(DataFolders, KeyStorePathFollowsTheConfigFolder) {
@@ -157,6 +216,15 @@ TEST(DataFolders, ResolvesOnTheRealFileSystem) {
   const DataFolders folders = resolveFolders(fs, env);
   EXPECT_EQ(folders.dataDir, testing::utf16(dir / "bin/"));
   EXPECT_TRUE(dir.exists("bin/Undos"));
+
+  // Installed: the share folder holds the program's files, the data goes to
+  // the user's folder.
+  dir.writeFile("share/tessaline/end.wav");
+  env.xdgDataHome = testing::utf16(dir / "xdg");
+  const DataFolders installed = resolveFolders(fs, env);
+  EXPECT_EQ(installed.programDir, testing::utf16(dir / "share/tessaline/"));
+  EXPECT_EQ(installed.dataDir, testing::utf16(dir / "xdg/Brenwick/Tessaline/"));
+  EXPECT_FALSE(dir.exists("share/tessaline/Undos"));
 
   EXPECT_TRUE(createFolderChain(fs, testing::utf16(dir / "a/b/c/")));
   EXPECT_TRUE(dir.exists("a/b/c"));

@@ -49,19 +49,26 @@ class RecordingHost : public OptionsHost {
 class RecordingDesktop : public platform::DesktopIntegration {
  public:
   explicit RecordingDesktop(Lines& calls) : m_calls(calls) {}
-  Result registerExtension() override {
+  bool extensionAvailable() const override { return true; }
+  Result registerExtension(const std::vector<MenuEntry>& menu) override {
     m_calls.push_back(u"register");
+    entries = menu;
     return answer;
   }
   Result unregisterExtension() override {
     m_calls.push_back(u"unregister");
     return answer;
   }
-  bool createDesktopShortcut() override {
+  Result createDesktopShortcut() override {
     m_calls.push_back(u"shortcut");
-    return true;
+    return shortcutAnswer;
   }
+  std::optional<std::u16string> desktopFolder() const override { return std::nullopt; }
+  std::u16string_view launcherExtension() const override { return u".desktop"; }
+  bool renameLauncher(std::u16string_view, std::u16string_view) override { return false; }
   Result answer;
+  Result shortcutAnswer;
+  std::vector<MenuEntry> entries;
 
  private:
   Lines& m_calls;
@@ -104,8 +111,18 @@ class OptionsModelTest : public ::testing::Test {
   LanguageTable m_language;
   NewNameList m_newNames{m_fs, std::u16string(kDataDir)};
   UsedFolderList m_usedFolders;
-  OptionsModel m_model{{m_fs, m_locale, m_messages, m_desktop, m_store, m_settings, m_language,
-                        m_newNames, m_usedFolders, std::u16string(kProgramDir)},
+  MemoryKeyStore m_keys;
+  OptionsModel m_model{{m_fs,
+                        m_locale,
+                        m_messages,
+                        m_desktop,
+                        m_store,
+                        m_settings,
+                        m_language,
+                        m_newNames,
+                        m_usedFolders,
+                        std::u16string(kProgramDir),
+                        {&m_keys, u"/opt/tessaline/tessaline", std::u16string(kDataDir)}},
                        m_host};
 };
 
@@ -217,15 +234,15 @@ TEST_F(OptionsModelTest, TheContextMenuFollowsTheSettingAtEveryOk) {
        {},
        u"Can not find /opt/tessaline/tessaline"},
       {"a missing file is no failure to remove", false, Kind::Missing, u"/x", u"0", {}},
-      {"a failed step", true, Kind::Failed, u"register", {}, u"Failed to call register"},
+      {"a failed step", true, Kind::Failed, u"register", {}, u"Failed to update register"},
       {"a failed removal is still recorded", false, Kind::Failed, u"remove", u"0",
-       u"Failed to call remove"},
+       u"Failed to update remove"},
   };
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.name);
     m_fs.removeFile(kSettings);
     OptionsModel& model = open();
-    m_desktop.answer = {r.kind, std::u16string(r.subject)};
+    m_desktop.answer = {r.kind, std::u16string(r.subject), {}};
     model.setFlag(&AppSettings::contextmenu, r.contextmenu);
     ASSERT_TRUE(model.ok({}));
     EXPECT_EQ(stored(u"Registereddll"), r.registereddll);
@@ -238,6 +255,54 @@ TEST_F(OptionsModelTest, TheContextMenuFollowsTheSettingAtEveryOk) {
       EXPECT_TRUE(m_messages.boxes().empty());
     }
   }
+}
+
+// Registering offers the seven modes by their captions and records where
+// the program and its data are; taking the entries away leaves the values.
+TEST_F(OptionsModelTest, RegisteringRecordsTheProgramInTheKeyStore) {
+  OptionsModel& model = open();
+  m_desktop.answer = {Integration::Kind::Failed, u"/x", {}};
+  ASSERT_TRUE(model.ok({}));
+  EXPECT_EQ(m_keys.get(kProgramPathValue), std::nullopt);
+
+  m_desktop.answer = {};
+  ASSERT_TRUE(open().ok({}));
+  EXPECT_EQ(m_keys.get(kProgramPathValue), u"/opt/tessaline/tessaline");
+  EXPECT_EQ(m_keys.get(kDataDirValue), kDataDir);
+  std::vector<std::u16string> offered;
+  for (const auto& entry : m_desktop.entries)
+    offered.push_back(entry.mode + u"=" + entry.caption);
+  EXPECT_EQ(offered,
+            (Lines{u"Removpart=Remove", u"Replapart=Replace", u"Addnewnum=Insert",
+                   u"Changnew=Change", u"Changexten=Extension",
+                   u"Savealls=Save contained filenames", u"Savesomes=Save filenames to a file"}));
+
+  m_keys.set(kProgramPathValue, u"/old");
+  model.setFlag(&AppSettings::contextmenu, false);
+  ASSERT_TRUE(model.ok({}));
+  EXPECT_EQ(m_keys.get(kProgramPathValue), u"/old");
+}
+
+// Files the user changed stay as they are, and the user hears which; a
+// launcher that could not be made is not told.
+TEST_F(OptionsModelTest, FilesTheUserChangedAreTold) {
+  OptionsModel& model = open();
+  m_desktop.answer = {Integration::Kind::Done, {}, {u"/home/ann/.local/share/kio/a.desktop"}};
+  m_desktop.shortcutAnswer = {
+      Integration::Kind::Failed, u"/home/ann/Desktop/Tessaline.desktop", {}};
+  ASSERT_TRUE(model.ok({{}, {}, true}));
+  ASSERT_EQ(m_messages.boxes().size(), 1u);
+  EXPECT_EQ(m_messages.boxes()[0].caption, u"Information");
+  EXPECT_TRUE(m_messages.boxes()[0].text.ends_with(u":\n/home/ann/.local/share/kio/a.desktop"));
+  EXPECT_EQ(stored(u"Registereddll"), u"1");
+
+  open();
+  m_desktop.answer = {};
+  m_desktop.shortcutAnswer = {
+      Integration::Kind::Done, {}, {u"/home/ann/Desktop/Tessaline.desktop"}};
+  ASSERT_TRUE(model.ok({{}, {}, true}));
+  ASSERT_EQ(m_messages.boxes().size(), 1u);
+  EXPECT_TRUE(m_messages.boxes()[0].text.ends_with(u"\n/home/ann/Desktop/Tessaline.desktop"));
 }
 
 TEST_F(OptionsModelTest, IconSetsChosenAndGivenBack) {

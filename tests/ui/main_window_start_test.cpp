@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "help_recorder.h"
+#include "platform/posix_file_system.h"
 #include "platform/process_environment.h"
 #include "ui/common/help_topics.h"
 #include "ui/common/icon_set.h"
@@ -108,6 +109,23 @@ QImage pictureOf(const QIcon& icon) {
   return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// A desktop over a temporary folder; launchers are renamed as the system
+// renames them, never over an item of the new name.
+class FolderDesktop : public tessaline::platform::NoDesktopIntegration {
+ public:
+  explicit FolderDesktop(const QString& folder) : m_folder(folder) {}
+  std::optional<std::u16string> desktopFolder() const override {
+    return toU16(m_folder + QLatin1Char('/'));
+  }
+  bool renameLauncher(std::u16string_view from, std::u16string_view to) override {
+    return tessaline::platform::PosixFileSystem().rename(from, to) ==
+           tessaline::platform::RenameStatus::Renamed;
+  }
+
+ private:
+  QString m_folder;
+};
+
 }  // namespace
 
 class MainWindowStartTest : public QObject {
@@ -121,6 +139,7 @@ class MainWindowStartTest : public QObject {
   void anIconSetBesideTheProgramChangesTheButtons();
   void theFilesDialogOpensWhereTheLastFilesCameFrom();
   void thePathMenuEndsWithTheCleanerAndTheMaker();
+  void theShortcutCleanerAsksThenTidiesTheLaunchers();
   void f1AsksForTheMainWindowsHelpPage();
   void aStoredPlacementIsBroughtOntoTheScreen();
 };
@@ -309,7 +328,7 @@ void MainWindowStartTest::thePathMenuEndsWithTheCleanerAndTheMaker() {
   const int count = static_cast<int>(items.size());
   QVERIFY(items[count - 4]->isSeparator());
   QCOMPARE(items[count - 3]->text(), QStringLiteral("Shortcut Cleaner"));
-  QVERIFY(!items[count - 3]->isEnabled());
+  QVERIFY(items[count - 3]->isEnabled());
   QVERIFY(items[count - 2]->isSeparator());
   QCOMPARE(items[count - 1]->text(), QStringLiteral("Brenwick"));
   // No product web site is known: the maker's item opens the help's contents.
@@ -322,6 +341,41 @@ void MainWindowStartTest::thePathMenuEndsWithTheCleanerAndTheMaker() {
   for (QAction* item : items)
     cleaners += item->text() == QStringLiteral("Shortcut Cleaner");
   QCOMPARE(cleaners, 1);
+}
+
+// The cleaner asks first; after Yes the launchers of the desktop lose an
+// inner program extension, and one whose new name is taken keeps its own.
+void MainWindowStartTest::theShortcutCleanerAsksThenTidiesTheLaunchers() {
+  StartWorld world;
+  QTemporaryDir desk;
+  world.system.desktop = std::make_unique<FolderDesktop>(desk.path());
+  for (const char* name : {"Editor.exe.desktop", "Tool.sh.DESKTOP", "Taken.bin.desktop",
+                           "Taken.desktop", "notes.txt.md"})
+    StartWorld::write(desk.filePath(QString::fromLatin1(name)), {});
+  world.open();
+  world.window->show();
+  auto* path = world.window->findChild<QToolButton*>(QStringLiteral("SpeedButton17"));
+  auto* menu = world.window->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
+  const auto names = [&desk] { return QDir(desk.path()).entryList(QDir::Files, QDir::Name); };
+  const QStringList before = names();
+  for (const bool yes : {false, true}) {
+    world.messages.clear();
+    world.messages.setAnswer(yes);
+    QTest::mouseClick(path, Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    auto* cleaner = menu->findChild<QAction*>(QStringLiteral("ShortcutCleaner1"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(cleaner).center());
+    QTRY_COMPARE(world.messages.boxes().size(), 1u);
+    const auto& box = world.messages.boxes()[0];
+    QCOMPARE(box.kind, RecordingMessages::Kind::YesNo);
+    QCOMPARE(toQString(box.caption), QStringLiteral("Confirmation"));
+    QVERIFY(toQString(box.text).startsWith(QStringLiteral("Do you want to remove useless")));
+    if (!yes) QCOMPARE(names(), before);
+  }
+  QCOMPARE(names(),
+           (QStringList{QStringLiteral("Editor.desktop"), QStringLiteral("Taken.bin.desktop"),
+                        QStringLiteral("Taken.desktop"), QStringLiteral("Tool.DESKTOP"),
+                        QStringLiteral("notes.txt.md")}));
 }
 
 // F1 asks for the main window's topic; a page is shown only when it is

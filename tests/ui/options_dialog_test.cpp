@@ -43,7 +43,8 @@ namespace {
 // The desktop's side: records what it was asked to do.
 class RecordingDesktop : public tessaline::platform::DesktopIntegration {
  public:
-  Result registerExtension() override {
+  bool extensionAvailable() const override { return true; }
+  Result registerExtension(const std::vector<MenuEntry>&) override {
     calls << QStringLiteral("register");
     return {};
   }
@@ -51,10 +52,13 @@ class RecordingDesktop : public tessaline::platform::DesktopIntegration {
     calls << QStringLiteral("unregister");
     return {};
   }
-  bool createDesktopShortcut() override {
+  Result createDesktopShortcut() override {
     calls << QStringLiteral("shortcut");
-    return true;
+    return {};
   }
+  std::optional<std::u16string> desktopFolder() const override { return std::nullopt; }
+  std::u16string_view launcherExtension() const override { return u".desktop"; }
+  bool renameLauncher(std::u16string_view, std::u16string_view) override { return false; }
   QStringList calls;
 };
 

@@ -337,7 +337,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_lister->stop();
   // Before the settings are loaded the stored used folders and counter are
   // not known yet; saving would overwrite them with empty ones.
-  if (m_settingsLoaded) saveWindowState();
+  if (m_settingsLoaded) {
+    saveWindowState();
+    m_session.registerExtensionAtExit();
+  }
   event->accept();
   emit closed();
 }

@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow {
   void showQuickAccessMenu();
   void buildQuickAccessMenu();
   void addQuickAccessTools();
+  void cleanDesktopShortcuts();
   void listChosenFolder(const QString& folder);
   void addDroppedPaths(const QStringList& paths);
 

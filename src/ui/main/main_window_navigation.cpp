@@ -22,6 +22,7 @@
 
 #include "browse/clearing_questions.h"
 #include "browse/folder_add.h"
+#include "browse/shortcut_cleaner.h"
 #include "browse/upper_folder.h"
 #include "config/text_ids.h"
 #include "platform/utf.h"
@@ -294,16 +295,13 @@ void MainWindow::buildQuickAccessMenu() {
   m_quickAccessBuilt = true;
 }
 
-// The items after the drives. The Shortcut Cleaner tidies the names of
-// Windows shortcut files; the launchers of a Linux desktop show the name
-// written inside them, and renaming them would cost the desktop's trust in
-// them, so the item is shown disabled.
+// The items after the drives: the Shortcut Cleaner, then the maker's page.
 void MainWindow::addQuickAccessTools() {
   m_quickAccess->addSeparator();
   QAction* cleaner =
       m_quickAccess->addAction(toQString(m_session.language().text(config::text::ShortcutCleaner)));
   cleaner->setObjectName(QStringLiteral("ShortcutCleaner1"));
-  cleaner->setEnabled(false);
+  connect(cleaner, &QAction::triggered, this, &MainWindow::cleanDesktopShortcuts);
   m_quickAccess->addSeparator();
   QAction* maker = m_quickAccess->addAction(QString::fromUtf16(kMakerName));
   maker->setObjectName(QStringLiteral("Maker1"));
@@ -315,6 +313,13 @@ void MainWindow::addQuickAccessTools() {
   }
   connect(maker, &QAction::triggered, this,
           [address] { QDesktopServices::openUrl(QUrl(address)); });
+}
+
+// The file names of the launchers on the desktop lose an inner program
+// extension, after the user's Yes; what they show stays.
+void MainWindow::cleanDesktopShortcuts() {
+  browse::cleanDesktopShortcuts(m_session.fs(), m_ports.messages, m_session.language(),
+                                m_session.desktop());
 }
 
 void MainWindow::showQuickAccessMenu() {

@@ -39,7 +39,8 @@ config::OptionsParts partsOf(session::AppSession& session, platform::Messages& m
           session.language(),
           session.newNames(),
           session.usedFolders(),
-          session.folders().programDir};
+          session.folders().programDir,
+          session.extensionSite()};
 }
 
 }  // namespace
