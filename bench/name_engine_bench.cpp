@@ -115,6 +115,15 @@ const std::vector<Case>& cases() {
        [](RenameJob& j) { j.removeKind = RemoveKind::CleanSymbols; }},
       {"Replace/String", EditMode::Replapart,
        [](RenameJob& j) { j.replaceOld = u"holiday", j.replaceNew = u"Trip"; }},
+      // The same replace by a regular expression, and one that moves groups.
+      {"Replace/Regex", EditMode::Replapart,
+       [](RenameJob& j) {
+         j.replaceRegex = true, j.replaceOld = u"holiday", j.replaceNew = u"Trip";
+       }},
+      {"Replace/RegexGroups", EditMode::Replapart,
+       [](RenameJob& j) {
+         j.replaceRegex = true, j.replaceOld = u"^IMG_(\\d+) (\\w+)", j.replaceNew = u"\\2 \\1";
+       }},
       {"Replace/MousePart", EditMode::Replapart,
        [](RenameJob& j) {
          j.replaceKind = ReplaceKind::ReplaceMousePart;

@@ -4,6 +4,8 @@
 #     floor_rename (one no-replace renameat2 per file, in the order the
 #     folder lists them), and against the same floor renaming in name order
 #     as tessaline does (ext4 renames slower in any order but its own);
+#   - the same replace by a regular expression ("^file_(\d+)$" by "item_\1",
+#     the same new names), against the plain replace run;
 #   - the same over 10,000 files in 100 folders, subfolders on;
 #   - an all-layers name list export of that tree, against find(1).
 # Each pair runs interleaved ROUNDS times; the medians and their ratio are
@@ -53,9 +55,9 @@ for root in "${roots[@]}"; do
   work="$(mktemp -d "$root/tessaline-bench.XXXXXX")"
   trap 'rm -rf "$work"' EXIT
   fs="$(df --output=fstype "$work" | tail -n 1)"
-  declare -a flat_floor=() flat_sorted=() flat_cli=()
+  declare -a flat_floor=() flat_sorted=() flat_cli=() flat_regex=()
   declare -a tree_floor=() tree_cli=() list_floor=() list_cli=()
-  peak_flat=0 peak_tree=0 peak_list=0
+  peak_flat=0 peak_regex=0 peak_tree=0 peak_list=0
   for ((round = 1; round <= rounds; ++round)); do
     rm -rf "$work/flat" "$work/tree" "$work/data"; mkdir -p "$work/data"
     make_flat "$work/flat"
@@ -66,6 +68,10 @@ for root in "${roots[@]}"; do
     time_it s kb "$cli" --mode Replapart --folder "$work/flat" --set ReplaceOld=file_ \
       --set ReplaceNew=item_ --data-dir "$work/data"
     flat_cli+=("$s"); (( kb > peak_flat )) && peak_flat=$kb
+    rm -rf "$work/flat"; make_flat "$work/flat"
+    time_it s kb "$cli" --mode Replapart --folder "$work/flat" --set ReplaceRegex=1 \
+      --set 'ReplaceOld=^file_(\d+)$' --set 'ReplaceNew=item_\1' --data-dir "$work/data"
+    flat_regex+=("$s"); (( kb > peak_regex )) && peak_regex=$kb
 
     rm -rf "$work/tree"; make_tree "$work/tree"
     time_it s kb "$floor" -r "$work/tree" file_ item_; tree_floor+=("$s")
@@ -88,6 +94,7 @@ for root in "${roots[@]}"; do
   }
   report "100,000 files, one folder" "${flat_floor[*]}" "${flat_cli[*]}" "$peak_flat"
   report "  floor in name order" "${flat_sorted[*]}" "${flat_cli[*]}" "$peak_flat"
+  report "  regex (floor: the plain replace)" "${flat_cli[*]}" "${flat_regex[*]}" "$peak_regex"
   report "10,000 files in 100 folders" "${tree_floor[*]}" "${tree_cli[*]}" "$peak_tree"
   report "all-layers export (floor: find)" "${list_floor[*]}" "${list_cli[*]}" "$peak_list"
   rm -rf "$work"

@@ -7,8 +7,10 @@
 #include "config/text_ids.h"
 #include "engine/name_checks.h"
 #include "engine/path_parts.h"
+#include "engine/regex_replace.h"
 #include "engine/text_rules.h"
 #include "export/name_list_export.h"
+#include "platform/number_text.h"
 #include "run/rename_run.h"
 
 namespace tessaline::command {
@@ -189,6 +191,8 @@ class Command {
   CommandOutcome keepPart();
   CommandOutcome replace();
   CommandOutcome replaceString();
+  CommandOutcome refuseRegex(const engine::RegexRefusal& refusal);
+  bool checkReplaceNew();
   CommandOutcome replaceMousePart();
   CommandOutcome insert();
   CommandOutcome insertAtPosition();
@@ -292,6 +296,10 @@ CommandOutcome Command::replace() {
 
 CommandOutcome Command::replaceString() {
   if (m_job.replaceOld.empty()) return refuse(text::NoOldPart, FocusTarget::ReplaceOld);
+  if (m_job.replaceRegex) {
+    if (const std::optional<engine::RegexRefusal> refusal = engine::regexRefusal(m_job))
+      return refuseRegex(*refusal);
+  }
   if (m_job.replaceNew.empty()) {
     std::u16string text = lang(text::NewPartEmpty) + u" '" + m_job.replaceOld + u"'";
     text += m_job.replaceCaseSensitive
@@ -300,11 +308,44 @@ CommandOutcome Command::replaceString() {
     if (!ask(text)) return stopped(FocusTarget::ReplaceNew);
     return decide();
   }
-  if (!checkName(m_job.replaceNew)) return stopped();
+  if (!checkReplaceNew()) return stopped();
   confirm(lang(text::WillReplaceStrings) + u" '" + m_job.replaceOld + u"'(" +
           lang(m_job.replaceCaseSensitive ? text::CaseSensitive : text::CaseInsensitive) + u") " +
           lang(text::ByNewString) + u" '" + m_job.replaceNew + u"' " + m_scope);
   return decide();
+}
+
+// A pattern that does not compile is the old string's fault; a group the
+// pattern lacks is the new string's.
+CommandOutcome Command::refuseRegex(const engine::RegexRefusal& refusal) {
+  if (refusal.kind == engine::RegexRefusal::Kind::Invalid) {
+    notice(lang(text::RegexInvalid) + u" " + refusal.message + u" " + lang(text::AtOffset) + u" " +
+           platform::decimalText(static_cast<std::int64_t>(refusal.offset)));
+    return stopped(FocusTarget::ReplaceOld);
+  }
+  notice(lang(text::RegexNoSuchGroup) + u" \\" + platform::decimalText(refusal.group));
+  return stopped(FocusTarget::ReplaceNew);
+}
+
+// The typed parts of a regular expression's new string are name texts each;
+// its references put in only text the name held, and "\\" the backslash the
+// user asked for, unless the backslash separates folders there.
+bool Command::checkReplaceNew() {
+  if (!m_job.replaceRegex) return checkName(m_job.replaceNew);
+  const bool backslashSeparates = platform::separatorOf(m_context.fs.style()) == u'\\';
+  for (const engine::TemplatePiece& piece : engine::readTemplate(m_job.replaceNew)) {
+    switch (piece.kind) {
+      case engine::TemplatePiece::Kind::Text:
+        if (!checkName(piece.text)) return false;
+        break;
+      case engine::TemplatePiece::Kind::Backslash:
+        if (backslashSeparates && !checkName(u"\\")) return false;
+        break;
+      case engine::TemplatePiece::Kind::Group:
+        break;
+    }
+  }
+  return true;
 }
 
 CommandOutcome Command::replaceMousePart() {

@@ -41,6 +41,8 @@ SampleOutcome sampleOutcome(RunContext& context, const engine::RenameJob& job) {
       return {Kind::NewName, result.base + result.ext};
     case engine::ItemResult::Kind::EmptyName:
       return refused(context.language.text(config::text::NewNameEmpty));
+    case engine::ItemResult::Kind::GaveUp:
+      return refused(context.language.text(config::text::RegexGaveUp));
     case engine::ItemResult::Kind::Unchanged:
       return {Kind::NewName, engine::splitPath(fs, path).fileName};
     case engine::ItemResult::Kind::Skipped:

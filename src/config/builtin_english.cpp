@@ -410,6 +410,12 @@ const std::vector<std::u16string>& builtinEnglishLines() {
       u"[411]Check selected",
       u"[412]Uncheck selected",
       u"[413]Select file to save filenames",
+      u"[414]Regular expression",
+      u"[415]Check box to find the old string as a regular expression: \\0 to \\9 in the new string stand for the match and its groups, \\\\ for a backslash",
+      u"[416]The regular expression cannot be used:",
+      u"[417]at offset",
+      u"[418]The new string names a group the regular expression does not have:",
+      u"[419]The regular expression gave up on this name (too much backtracking):",
   };
   // clang-format on
   return lines;

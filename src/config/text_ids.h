@@ -397,6 +397,13 @@ inline constexpr int OnlyUncheckSelected = 410;  // Only Uncheck selected
 inline constexpr int CheckSelected = 411;  // Check selected
 inline constexpr int UncheckSelected = 412;  // Uncheck selected
 inline constexpr int SelectFileSaveFilenames = 413;  // Select file to save filenames
+// The program's own texts, past the numbers of the first table.
+inline constexpr int RegularExpression = 414;  // Regular expression
+inline constexpr int RegularExpressionHint = 415;  // Check box to find the old string as a regular...
+inline constexpr int RegexInvalid = 416;  // The regular expression cannot be used:
+inline constexpr int AtOffset = 417;  // at offset
+inline constexpr int RegexNoSuchGroup = 418;  // The new string names a group the regular expre...
+inline constexpr int RegexGaveUp = 419;  // The regular expression gave up on this name (too ...
 // clang-format on
 
 }  // namespace tessaline::config::text

@@ -11,6 +11,7 @@ struct ItemResult {
     EmptyName,  // the edit produced an empty base name
     NewName,    // base + ext is the new name, still to be finished
     Skipped,    // the item takes no part in the edit
+    GaveUp,     // the regular expression reached its match limit on the name
   };
 
   Kind kind = Kind::Unchanged;
@@ -20,6 +21,7 @@ struct ItemResult {
   static ItemResult unchanged() { return {}; }
   static ItemResult emptyName() { return {Kind::EmptyName, {}, {}}; }
   static ItemResult skipped() { return {Kind::Skipped, {}, {}}; }
+  static ItemResult gaveUp() { return {Kind::GaveUp, {}, {}}; }
   static ItemResult newName(std::u16string base, std::u16string ext) {
     return {Kind::NewName, std::move(base), std::move(ext)};
   }

@@ -59,8 +59,11 @@ ItemResult computeNewName(const RenameJob& job, std::u16string_view path, bool i
   switch (job.editMode) {
     case EditMode::Removpart:
       return decide(removeEdit(job, oldBase), oldBase, std::u16string(parts.extension));
-    case EditMode::Replapart:
-      return decide(replaceEdit(job, oldBase, expander), oldBase, std::u16string(parts.extension));
+    case EditMode::Replapart: {
+      std::optional<std::u16string> base = replaceEdit(job, oldBase, expander);
+      if (!base) return ItemResult::gaveUp();
+      return decide(std::move(*base), oldBase, std::u16string(parts.extension));
+    }
     case EditMode::Addnewnum:
       return decide(insertEdit(job, oldBase, expander), oldBase, std::u16string(parts.extension));
     case EditMode::Changnew:

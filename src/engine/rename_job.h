@@ -100,6 +100,9 @@ struct RenameJob {
   bool replaceCaseSensitive = false;
   bool replaceOnlyLeftest = false;
   bool replaceFromEnd = false;
+  // replaceOld is a regular expression, and \0 to \9 in replaceNew stand
+  // for its match and groups.
+  bool replaceRegex = false;
 
   // Insert.
   InsertKind insertKind = InsertKind::InsertAtPosition;

@@ -143,6 +143,7 @@ std::vector<FieldAccess> makeFields() {
       flag(u"ReplaceCaseSensitive", &J::replaceCaseSensitive),
       flag(u"ReplaceOnlyLeftest", &J::replaceOnlyLeftest),
       flag(u"ReplaceFromEnd", &J::replaceFromEnd),
+      flag(u"ReplaceRegex", &J::replaceRegex),
       choice(u"InsertKind", &J::insertKind, {u"InsertAtPosition", u"InsertAtString"}),
       flag(u"InsertHeadOn", &J::insertHeadOn),
       text(u"InsertHeadText", &J::insertHeadText),

@@ -1,6 +1,7 @@
 #include "engine/replace_edit.h"
 
 #include "engine/mouse_span.h"
+#include "engine/regex_replace.h"
 #include "engine/text_rules.h"
 
 namespace tessaline::engine {
@@ -27,9 +28,11 @@ std::u16string replaceMousePart(const RenameJob& job, std::u16string_view base,
 
 }  // namespace
 
-std::u16string replaceEdit(const RenameJob& job, std::u16string_view base, TextExpander& expander) {
+std::optional<std::u16string> replaceEdit(const RenameJob& job, std::u16string_view base,
+                                          TextExpander& expander) {
   switch (job.replaceKind) {
     case ReplaceKind::ReplaceString:
+      if (job.replaceRegex) return replaceByPattern(job, base, expander);
       return replaceString(job, base, expander);
     case ReplaceKind::ReplaceMousePart:
       return replaceMousePart(job, base, expander);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,9 @@
 
 namespace tessaline::engine {
 
-// The edit of EditMode "Replapart": the new base name for base.
-std::u16string replaceEdit(const RenameJob& job, std::u16string_view base, TextExpander& expander);
+// The edit of EditMode "Replapart": the new base name for base; nullopt when
+// the job's regular expression gave up on base (or does not compile).
+std::optional<std::u16string> replaceEdit(const RenameJob& job, std::u16string_view base,
+                                          TextExpander& expander);
 
 }  // namespace tessaline::engine

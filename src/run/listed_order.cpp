@@ -54,6 +54,7 @@ bool plannable(const AheadName& name) {
     case Kind::Skipped:
       return true;
     case Kind::EmptyName:
+    case Kind::GaveUp:
       return false;
     case Kind::NewName:
       break;

@@ -51,6 +51,12 @@ bool RunWalker::applyName(std::u16string_view path, int row, const engine::ItemR
           m_context.language.text(text::NewNameEmpty) + u" - '" + std::u16string(path) + u"'");
       ++m_context.state.failedCount;
       return false;
+    case engine::ItemResult::Kind::GaveUp:
+      m_context.messages.information(
+          m_context.language.text(text::Information),
+          m_context.language.text(text::RegexGaveUp) + u" '" + std::u16string(path) + u"'");
+      ++m_context.state.failedCount;
+      return false;
     case engine::ItemResult::Kind::Unchanged:
       itemUnchanged(path);
       return false;

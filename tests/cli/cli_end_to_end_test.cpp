@@ -223,6 +223,58 @@ TEST_F(CliTest, ExitStatusesTellWhatHappened) {
   EXPECT_EQ(runCli({"--help"}).status, 0);
 }
 
+// --set ReplaceRegex=1 reads ReplaceOld as a regular expression; what cannot
+// run is refused before anything is renamed, and a name the pattern gives up
+// on is reported while the others are renamed.
+TEST_F(CliTest, ReplacesByRegularExpression) {
+  dir.writeFile("work/IMG_0001 Paris.jpg");
+  dir.writeFile("work/IMG_0002 Köln.jpg");
+  dir.writeFile("work/notes.txt");
+  const std::vector<std::string> fields = {"ReplaceRegex=1", "ReplaceOld=^img_(\\d+) (\\p{L}+)$",
+                                           "ReplaceNew=\\2 \\1"};
+  const CliRun preview = runCli(edit("Replapart", fields, {"--preview"}));
+  EXPECT_EQ(preview.status, 0) << preview.err;
+  EXPECT_EQ(linesOf(preview.out), (std::vector<std::string>{"IMG_0001 Paris.jpg\tParis 0001.jpg",
+                                                            "IMG_0002 Köln.jpg\tKöln 0002.jpg"}));
+  ASSERT_EQ(runCli(edit("Replapart", fields)).status, 0);
+  EXPECT_EQ(names(), (std::set<std::string>{"Köln 0002.jpg", "Paris 0001.jpg", "notes.txt"}));
+
+  struct Refusal {
+    const char* name;
+    std::vector<std::string> fields;
+    const char* saying;
+  };
+  const Refusal refusals[] = {
+      {"bad pattern",
+       {"ReplaceRegex=1", "ReplaceOld=(ab", "ReplaceNew=x"},
+       "The regular expression cannot be used: missing closing parenthesis at offset 3"},
+      {"missing group",
+       {"ReplaceRegex=1", "ReplaceOld=(a)(b)", "ReplaceNew=\\7"},
+       "the regular expression does not have: \\7"},
+      {"stray backslash",
+       {"ReplaceRegex=1", "ReplaceOld=a", "ReplaceNew=\\x"},
+       "specific characters"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    const CliRun run = runCli(edit("Replapart", refusal.fields));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(refusal.saying), std::string::npos) << run.err;
+    EXPECT_EQ(names(), (std::set<std::string>{"Köln 0002.jpg", "Paris 0001.jpg", "notes.txt"}));
+  }
+
+  const std::string stuck = std::string(40, 'a') + "!.txt";
+  dir.writeFile("work/" + stuck);
+  const CliRun run =
+      runCli(edit("Replapart", {"ReplaceRegex=1", "ReplaceOld=^(a|a?)+$|notes", "ReplaceNew=N"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("gave up on this name (too much backtracking): '" + dir / "work/" + stuck),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(linesOf(run.err).back(), "1 renamed successfully,1 failed.");
+  EXPECT_EQ(names(), (std::set<std::string>{"Köln 0002.jpg", "Paris 0001.jpg", "N.txt", stuck}));
+}
+
 TEST_F(CliTest, NamesWithInvalidUtf8SurviveEveryStepByteForByte) {
   const std::string odd = "caf\xE9 \xFF.txt";  // Latin-1 bytes, not UTF-8
   dir.writeFile("work/" + odd, "x");

@@ -33,6 +33,7 @@ TEST(BuiltinEnglish, HasHeaderThenUniqueAscendingRowsWithBlankLinesBeforeSixGrou
   const std::set<int> groupStarts = {34, 186, 202, 225, 256, 380};
   std::set<int> blankBefore;
   int rows = 0;
+  int ownRows = 0;  // the program's own texts, numbered after the first table
   int previous = -1;
   for (std::size_t i = 5; i < lines.size(); ++i) {
     SCOPED_TRACE(utf8(lines[i]));
@@ -46,12 +47,13 @@ TEST(BuiltinEnglish, HasHeaderThenUniqueAscendingRowsWithBlankLinesBeforeSixGrou
     const int number = rowNumber(lines[i]);
     EXPECT_GT(number, previous);
     previous = number;
-    ++rows;
+    ++(number > 413 ? ownRows : rows);
   }
   EXPECT_EQ(rows, 390);
-  EXPECT_EQ(previous, 413);
+  EXPECT_EQ(ownRows, 6);
+  EXPECT_EQ(previous, 419);
   EXPECT_EQ(blankBefore, groupStarts);
-  EXPECT_EQ(lines.size(), 5u + 390u + groupStarts.size());
+  EXPECT_EQ(lines.size(), 5u + 390u + 6u + groupStarts.size());
 }
 
 TEST(BuiltinEnglish, KeepsBlanksOfTheStoredTexts) {
@@ -78,7 +80,8 @@ TEST(LangText, BuiltinTable) {
       {299, u"Confirmation"},
       {413, u"Select file to save filenames"},
       {8, u"L{missing text 008}"},  // a gap in the numbering
-      {414, u"L{missing text 414}"},
+      {414, u"Regular expression"},
+      {420, u"L{missing text 420}"},
       {999, u"L{missing text 999}"},
       {1000, u"L{missing text 1000}"},
       {-1, u"L{missing text 0-1}"},

@@ -232,7 +232,8 @@ class ScenarioMaker {
  public:
   explicit ScenarioMaker(unsigned seed) : m_random(seed) {}
 
-  Scenario make(bool lineBreaks) {
+  // regex: the job is a regular-expression replace.
+  Scenario make(bool lineBreaks, bool regex = false) {
     Scenario scenario;
     const int count = 1 + pick(7);
     const bool subfolder = pick(4) == 0;
@@ -247,7 +248,7 @@ class ScenarioMaker {
         scenario.items.push_back(folder + name);
       }
     }
-    scenario.job = job();
+    scenario.job = regex ? regexJob() : job();
     scenario.job.includeHidden = pick(2) == 0;
     scenario.job.includeSubfolders = subfolder && pick(2) == 0;
     scenario.job.editScope =
@@ -264,6 +265,13 @@ class ScenarioMaker {
   static constexpr std::u16string_view kExtensions[] = {u"", u".txt", u".TXT", u".t", u".Txt"};
   static constexpr std::u16string_view kTexts[] = {
       u"x", u"X", u"n$", u"a", u"con", u".x", u" x", u"x(1)", u"b", u"A", u"",
+  };
+
+  static constexpr std::u16string_view kPatterns[] = {
+      u"a", u"^", u"$", u"x*", u"(\\w)", u"^(.)(.*)$", u"[aA]", u"\\d", u"\\(\\d\\)", u"^\\.",
+  };
+  static constexpr std::u16string_view kRegexTexts[] = {
+      u"x", u"\\1", u"\\0\\0", u"n$", u"", u"con", u".", u"\\1 a", u"X(1)",
   };
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -307,16 +315,26 @@ class ScenarioMaker {
     }
   }
 
+  // Every pattern has a group; the texts refer to one at most.
+  engine::RenameJob regexJob() {
+    engine::RenameJob j = replace(oneOf(kPatterns), oneOf(kRegexTexts));
+    j.replaceRegex = true;
+    if (j.replaceOld.find(u'(') == std::u16string::npos) j.replaceOld = u"(" + j.replaceOld + u")";
+    j.replaceCaseSensitive = pick(2) == 0;
+    j.replaceOnlyLeftest = pick(2) == 0;
+    return j;
+  }
+
   static std::string describe(const Scenario& scenario) {
     std::string text = "items:";
     for (const std::u16string& item : scenario.items)
       text += " [" + utf8(item) + "]";
     const engine::RenameJob& j = scenario.job;
     text += " mode " + std::to_string(static_cast<int>(j.editMode)) + " new [" +
-            utf8(j.newNameText) + "] replace [" + utf8(j.replaceOld) + "]->[" + utf8(j.replaceNew) +
-            "] head [" + utf8(j.insertHeadText) + "] end [" + utf8(j.insertEndText) + "] ext [" +
-            utf8(j.oldExtension) + "]->[" + utf8(j.newExtension) + "] hidden " +
-            std::to_string(j.includeHidden) + " scope " +
+            utf8(j.newNameText) + "] replace " + (j.replaceRegex ? "regex [" : "[") +
+            utf8(j.replaceOld) + "]->[" + utf8(j.replaceNew) + "] head [" + utf8(j.insertHeadText) +
+            "] end [" + utf8(j.insertEndText) + "] ext [" + utf8(j.oldExtension) + "]->[" +
+            utf8(j.newExtension) + "] hidden " + std::to_string(j.includeHidden) + " scope " +
             std::to_string(static_cast<int>(j.editScope)) + " subfolders " +
             std::to_string(j.includeSubfolders);
     return text;
@@ -325,10 +343,10 @@ class ScenarioMaker {
   std::mt19937 m_random;
 };
 
-void checkRandomScenarios(ScenarioDisk& disk, unsigned seed, int count) {
+void checkRandomScenarios(ScenarioDisk& disk, unsigned seed, int count, bool regex = false) {
   ScenarioMaker maker(seed);
   for (int i = 0; i < count; ++i) {
-    const Scenario scenario = maker.make(true);
+    const Scenario scenario = maker.make(true, regex);
     const bool shareReading = i % 2 == 1;
     SCOPED_TRACE(scenario.name + (shareReading ? ", reading shared" : ""));
     checkScenario(disk, scenario, shareReading);
@@ -347,6 +365,13 @@ TEST(PreviewMatchesRun, RandomScenariosOnMemoryDisks) {
   MemoryDisk fatListed(PathStyle::Posix, false, true, true);
   checkRandomScenarios(ext4, 5, 400);
   checkRandomScenarios(fatListed, 6, 400);
+}
+
+TEST(PreviewMatchesRun, RandomRegexScenariosOnMemoryDisks) {
+  MemoryDisk windows(PathStyle::Windows, false);
+  MemoryDisk ext4(PathStyle::Posix, true, false, true);
+  checkRandomScenarios(windows, 7, 300, true);
+  checkRandomScenarios(ext4, 8, 300, true);
 }
 
 TEST(PreviewMatchesRun, RandomScenariosInATemporaryFolder) {

@@ -200,6 +200,7 @@ class EditorWindowTest : public QObject {
   void everyRefusalShowsItsMessageAndFocusesItsBox();
   void aForbiddenNewNameIsRefusedAndNothingRenamed();
   void liveSampleFollowsTheInputs();
+  void theRegularExpressionBoxReplacesByPattern();
   void keepsEveryInputBetweenOpeningsAndModes();
   void scopeBoxRefusesWhatTheModeCannotDo();
   void saveModeShowsSaveAndDisablesPreview();
@@ -534,6 +535,45 @@ void EditorWindowTest::liveSampleFollowsTheInputs() {
   QVERIFY2(live->text().endsWith(QStringLiteral("IMG_0001.JPG")), qPrintable(live->text()));
   w.click("CheckBox19");  // extension left out
   QVERIFY2(live->text().endsWith(QStringLiteral("IMG_0001.jpg")), qPrintable(live->text()));
+}
+
+// The box is clicked and toggled with the space key; the live line shows
+// the pattern's names, a pattern that does not compile is refused with its
+// offset and the focus in the old string's box, and the rename follows.
+void EditorWindowTest::theRegularExpressionBoxReplacesByPattern() {
+  EditorWorld w(kPhotos);
+  w.open("SpeedButton2");
+  w.activate();
+  auto* box = w.get<QCheckBox>("CheckBox34");
+  QCOMPARE(box->text(), w.lang(414));
+  QCOMPARE(box->accessibleName(), w.lang(414));
+  auto* live = w.get<QLabel>("LiveSample");
+  w.clickAndType("Edit20", "IMG_(\\d+)");
+  w.clickAndType("ComboBoxEx4", "\\1 photo");
+  QVERIFY2(live->text().startsWith(QStringLiteral("\u2014 ")), qPrintable(live->text()));
+  w.choose("CheckBox34");
+  QVERIFY(box->isChecked());
+  QVERIFY2(live->text().endsWith(QStringLiteral("0001 photo.jpg")), qPrintable(live->text()));
+  box->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(box, Qt::Key_Space);
+  QVERIFY(!box->isChecked());
+  QVERIFY2(live->text().startsWith(QStringLiteral("\u2014 ")), qPrintable(live->text()));
+  QTest::keyClick(box, Qt::Key_Space);
+  QVERIFY(box->isChecked());
+
+  w.clickAndType("Edit20", "(");
+  QVERIFY2(live->text().contains(w.lang(416)), qPrintable(live->text()));
+  w.world.messages.clear();
+  w.rename();
+  QVERIFY2(w.lastMessage().startsWith(w.lang(416)), qPrintable(w.lastMessage()));
+  QVERIFY2(w.lastMessage().endsWith(w.lang(417) + QStringLiteral(" 10")),
+           qPrintable(w.lastMessage()));
+  QTRY_VERIFY(w.focusIn("Edit20"));
+  QCOMPARE(w.names(), kPhotos);
+
+  w.type("Edit20", "IMG_(\\d+)");
+  w.rename();
+  QCOMPARE(w.names(), (QStringList{"0001 photo.jpg", "0002 photo.jpg", "notes.txt"}));
 }
 
 void EditorWindowTest::keepsEveryInputBetweenOpeningsAndModes() {

@@ -119,6 +119,7 @@ const std::vector<FieldBinding>& editorFieldBindings() {
       {u"ReplaceCaseSensitive", {"CheckBox7"}},
       {u"ReplaceOnlyLeftest", {"CheckBox27"}},
       {u"ReplaceFromEnd", {"RadioButton20", "RadioButton21"}},
+      {u"ReplaceRegex", {"CheckBox34"}},
       {u"InsertKind", {"RadioButton9", "RadioButton3"}},
       {u"InsertHeadOn", {"CheckBox2"}},
       {u"InsertHeadText", {"ComboBoxEx1"}},

@@ -24,6 +24,7 @@ constexpr ControlText kReplaceTexts[] = {
     {"Edit20", -1, -1, config::text::OldString},
     {"CheckBox7", config::text::CaseSensitive, config::text::CaseSensitiveHint},
     {"CheckBox27", config::text::OnlyMostLeft, config::text::ReplaceOnlyMostLeftHint},
+    {"CheckBox34", config::text::RegularExpression, config::text::RegularExpressionHint},
     {"RadioButton19", config::text::ReplaceMousePart},
     {"Panel18Label", config::text::Direction},
     {"RadioButton20", config::text::FromHead},
@@ -81,10 +82,11 @@ ReplacePanel::ReplacePanel(QWidget* parent) : ModePanel("ReplacePanel", parent) 
   auto* stringLayout = new QGridLayout(m_stringPanel);
   stringLayout->setContentsMargins(18, 0, 0, 0);
   stringLayout->addWidget(labelFor(m_stringPanel, "Label24", m_old), 0, 0);
-  stringLayout->addWidget(m_old, 0, 1, 1, 3);
+  stringLayout->addWidget(m_old, 0, 1, 1, 4);
   stringLayout->addWidget(makeCheck(m_stringPanel, "CheckBox7"), 1, 1);
   stringLayout->addWidget(makeCheck(m_stringPanel, "CheckBox27"), 1, 2);
-  stringLayout->setColumnStretch(3, 1);
+  stringLayout->addWidget(makeCheck(m_stringPanel, "CheckBox34"), 1, 3);
+  stringLayout->setColumnStretch(4, 1);
   m_mousePanel = makeDirectionRow(this, "Panel18", "RadioButton20", "RadioButton21").panel;
   m_new = makeTextCombo(this, "ComboBoxEx4");
   QPushButton* special = makeButton(this, "Button4");
