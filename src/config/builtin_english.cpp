@@ -410,6 +410,7 @@ const std::vector<std::u16string>& builtinEnglishLines() {
       u"[411]Check selected",
       u"[412]Uncheck selected",
       u"[413]Select file to save filenames",
+      u"[414]Sort numbers by value",
   };
   // clang-format on
   return lines;

@@ -397,6 +397,7 @@ inline constexpr int OnlyUncheckSelected = 410;  // Only Uncheck selected
 inline constexpr int CheckSelected = 411;  // Check selected
 inline constexpr int UncheckSelected = 412;  // Uncheck selected
 inline constexpr int SelectFileSaveFilenames = 413;  // Select file to save filenames
+inline constexpr int SortNumbersByValue = 414;  // Sort numbers by value
 // clang-format on
 
 }  // namespace tessaline::config::text

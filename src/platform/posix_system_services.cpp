@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "platform/icu_name_collator.h"
 #include "platform/posix_file_system.h"
 #include "platform/posix_folder_lock.h"
 #include "platform/posix_locale.h"
@@ -20,6 +21,7 @@ SystemServices makeSystemServices() {
   };
   // The desktop's context menus and launcher are not reached yet.
   services.desktop = std::make_unique<NoDesktopIntegration>();
+  services.nameCollator = environmentNameCollator();
   return services;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/locale.h"
+#include "platform/name_order.h"
 #include "platform/process_environment.h"
 
 namespace tessaline::platform {
@@ -26,6 +27,8 @@ struct SystemServices {
   std::function<std::unique_ptr<FolderLock>(const std::u16string& lockFile)> folderLock;
   // The context-menu entries and the desktop launcher; may be empty.
   std::unique_ptr<DesktopIntegration> desktop;
+  // The user's collation for natural order; none keeps the list order.
+  std::unique_ptr<NameCollator> nameCollator;
 };
 
 SystemServices makeSystemServices();

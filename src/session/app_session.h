@@ -97,6 +97,12 @@ class AppSession {
   // use; one that does nothing when the system has none).
   platform::DesktopIntegration& desktop();
 
+  // The order of the file list and of the runs, as the Naturalsort setting
+  // asks now.
+  platform::NameOrder nameOrder() const {
+    return {m_settings.naturalsort ? m_system.nameCollator.get() : nullptr};
+  }
+
   // "end.wav" beside the program.
   std::u16string endSoundPath() const;
 

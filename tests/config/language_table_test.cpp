@@ -48,10 +48,11 @@ TEST(BuiltinEnglish, HasHeaderThenUniqueAscendingRowsWithBlankLinesBeforeSixGrou
     previous = number;
     ++rows;
   }
-  EXPECT_EQ(rows, 390);
-  EXPECT_EQ(previous, 413);
+  // 390 rows, then those added above them from 414 on.
+  EXPECT_EQ(rows, 391);
+  EXPECT_EQ(previous, 414);
   EXPECT_EQ(blankBefore, groupStarts);
-  EXPECT_EQ(lines.size(), 5u + 390u + groupStarts.size());
+  EXPECT_EQ(lines.size(), 5u + 391u + groupStarts.size());
 }
 
 TEST(BuiltinEnglish, KeepsBlanksOfTheStoredTexts) {
@@ -77,8 +78,9 @@ TEST(LangText, BuiltinTable) {
       {295, u"Information"},
       {299, u"Confirmation"},
       {413, u"Select file to save filenames"},
+      {414, u"Sort numbers by value"},
       {8, u"L{missing text 008}"},  // a gap in the numbering
-      {414, u"L{missing text 414}"},
+      {415, u"L{missing text 415}"},
       {999, u"L{missing text 999}"},
       {1000, u"L{missing text 1000}"},
       {-1, u"L{missing text 0-1}"},
