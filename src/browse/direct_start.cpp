@@ -75,13 +75,14 @@ bool folderHasEntries(const platform::FileSystem& fs, std::u16string_view folder
 // One handed-over folder: its contents are edited, or, when it is empty and
 // the user agrees, its own name.
 void targetOneFolder(platform::FileSystem& fs, platform::Messages& messages,
-                     const config::LanguageTable& language, DirectStart& start) {
+                     const config::LanguageTable& language, platform::NameOrder order,
+                     DirectStart& start) {
   std::u16string folder = start.job.selectedFiles.front();
   const char16_t separator = platform::separatorOf(fs.style());
   if (folder.back() != separator) folder.push_back(separator);
   start.job.targetFolder = folder;
   start.job.selectedFiles.clear();
-  start.job.sampleName = command::firstEntry(fs, folder, command::EntryKind::FirstFile);
+  start.job.sampleName = command::firstEntry(fs, folder, command::EntryKind::FirstFile, order);
   if (folderHasEntries(fs, folder)) return;
   const engine::EditMode mode = start.job.editMode;
   if (mode == engine::EditMode::Savealls || mode == engine::EditMode::Changexten) {
@@ -121,7 +122,7 @@ std::vector<std::u16string> handedOverItems(const platform::FileSystem& fs,
 
 DirectStart prepareDirectStart(platform::FileSystem& fs, platform::Messages& messages,
                                const config::LanguageTable& language, std::u16string_view dataDir,
-                               engine::EditMode mode) {
+                               engine::EditMode mode, platform::NameOrder order) {
   DirectStart start;
   start.job.editMode = mode;
   start.directEdit = mode != engine::EditMode::Savesomes;
@@ -134,7 +135,7 @@ DirectStart prepareDirectStart(platform::FileSystem& fs, platform::Messages& mes
   }
   start.job.sampleName = start.job.selectedFiles.front();
   if (start.job.selectedFiles.size() == 1 && fs.folderExists(start.job.selectedFiles.front())) {
-    targetOneFolder(fs, messages, language, start);
+    targetOneFolder(fs, messages, language, order, start);
   }
   return start;
 }

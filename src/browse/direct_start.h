@@ -9,6 +9,7 @@
 #include "engine/rename_job.h"
 #include "platform/file_system.h"
 #include "platform/messages.h"
+#include "platform/name_order.h"
 
 // The start with a mode on the command line: the items another program
 // handed over in "fn000.tmp" become the target of an edit that opens at once.
@@ -36,9 +37,9 @@ struct DirectStart {
 // Takes the hand-over file of dataDir (it is deleted) and prepares the
 // edit of mode on its items. One handed-over folder is edited as a folder;
 // when it is empty the user is told, or asked whether to edit the folder's
-// own name.
+// own name. Its sample is its first file in order.
 DirectStart prepareDirectStart(platform::FileSystem& fs, platform::Messages& messages,
                                const config::LanguageTable& language, std::u16string_view dataDir,
-                               engine::EditMode mode);
+                               engine::EditMode mode, platform::NameOrder order = {});
 
 }  // namespace tessaline::browse

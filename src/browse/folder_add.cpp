@@ -8,11 +8,12 @@ namespace tessaline::browse {
 
 std::vector<std::u16string> folderFilesToAdd(const platform::FileSystem& fs,
                                              std::u16string_view folder,
-                                             const listing::FileRows& rows) {
+                                             const listing::FileRows& rows,
+                                             platform::NameOrder order) {
   std::vector<platform::DirEntry> entries =
       platform::listFolder(fs, folder, platform::EntryDetail::Kinds)
           .value_or(std::vector<platform::DirEntry>());
-  platform::sortByName(fs.style(), entries);
+  platform::sortByName(fs.style(), entries, order);
   // A row counts when its text is exactly the path, as a second add of the
   // same folder adds nothing.
   std::unordered_set<std::u16string_view> listed;

@@ -200,6 +200,8 @@ std::u16string helpText() {
   text += u"\nSettings (--option KEY=VALUE, for this call only):\n ";
   for (std::u16string_view key : config::appSettingKeys())
     text += u" " + std::u16string(key);
+  for (std::u16string_view key : config::addedAppSettingKeys())
+    text += u" " + std::u16string(key);
   text += u"\n";
   return text;
 }

@@ -80,7 +80,7 @@ class Session {
 
   ConsoleFileList::Shown listShown() const {
     return {m_settings.checkbox, m_settings.showhiddenfile, m_settings.showsysfile,
-            m_language.text(config::text::Folder)};
+            m_language.text(config::text::Folder), m_app.nameOrder()};
   }
 
   int undo();

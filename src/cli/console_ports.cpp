@@ -26,6 +26,7 @@ listing::ListRules rulesOf(const ConsoleFileList::Shown& shown) {
   rules.filters = {shown.hidden, shown.system};
   rules.folderType = shown.folderType;
   rules.detail = listing::ListDetail::NamesOnly;  // nothing shows sizes or dates
+  rules.nameOrder = shown.order;
   return rules;
 }
 

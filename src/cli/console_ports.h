@@ -85,6 +85,7 @@ class ConsoleFileList : public run::FileListView {
     bool hidden = false;
     bool system = false;
     std::u16string folderType;  // the Type column of a folder's row
+    platform::NameOrder order;  // of the listed names
   };
   ConsoleFileList(const platform::FileSystem& fs, const std::u16string& folder,
                   const std::vector<std::u16string>& files, const Shown& shown);

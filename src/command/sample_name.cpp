@@ -31,10 +31,11 @@ struct FirstNames {
 // Takes a folder's entries one by one. In order: they come in the order the
 // user sees them (or any will do), so the first found of each kind is the
 // one, and the scan stops once it has what kind needs. Otherwise the first
-// by name is kept.
+// by name (in order) is kept.
 class FirstNamesScan {
  public:
-  FirstNamesScan(EntryKind kind, bool inOrder) : m_kind(kind), m_inOrder(inOrder) {}
+  FirstNamesScan(EntryKind kind, bool inOrder, platform::NameOrder order = {})
+      : m_kind(kind), m_inOrder(inOrder), m_order(order) {}
 
   // False when the scan has what it needs.
   bool take(std::u16string_view name, bool folder) {
@@ -45,7 +46,7 @@ class FirstNamesScan {
       if (!first) first = name;
       return !folder && m_kind != EntryKind::FirstFile;
     }
-    if (!first || platform::listNameBefore(name, *first)) first = name;
+    if (!first || platform::nameBefore(m_order, name, *first)) first = name;
     return true;
   }
   const FirstNames& found() const { return m_found; }
@@ -53,7 +54,15 @@ class FirstNamesScan {
  private:
   EntryKind m_kind;
   bool m_inOrder;
+  platform::NameOrder m_order;
   FirstNames m_found;
+};
+
+// Where a folder is read, and in which order its names are taken.
+struct FolderReading {
+  const platform::FileSystem& fs;
+  run::SharedReading* shared = nullptr;
+  platform::NameOrder order = {};
 };
 
 // The folder's entries come from the shared reading where there is one (it
@@ -61,17 +70,19 @@ class FirstNamesScan {
 // system's own order, where the first of the kind is looked for by name
 // unless any will do. The first file of the first subfolder always needs
 // the first subfolder.
-FirstNames scanFolder(const platform::FileSystem& fs, run::SharedReading* reading,
-                      std::u16string_view folder, EntryKind kind, Pick pick) {
-  if (reading) {
+FirstNames scanFolder(const FolderReading& reading, std::u16string_view folder, EntryKind kind,
+                      Pick pick) {
+  const platform::FileSystem& fs = reading.fs;
+  if (reading.shared) {
     FirstNamesScan scan(kind, true);
-    for (const run::Batch::Entry& entry : reading->entries(fs, folder)) {
+    for (const run::Batch::Entry& entry : reading.shared->entries(fs, folder, reading.order)) {
       if (!scan.take(entry.name, entry.kind == run::ItemKind::Folder)) break;
     }
     return scan.found();
   }
   const bool anyWillDo = pick == Pick::Any && kind != EntryKind::FirstFileOfFirstSubfolder;
-  FirstNamesScan scan(kind, anyWillDo || platform::listsInNameOrder(fs.style()));
+  const bool listedInOrder = !reading.order.natural && platform::listsInNameOrder(fs.style());
+  FirstNamesScan scan(kind, anyWillDo || listedInOrder, reading.order);
   fs.enumerate(
       folder,
       [&scan](const platform::DirEntry& entry) { return scan.take(entry.name, entry.info.folder); },
@@ -81,27 +92,29 @@ FirstNames scanFolder(const platform::FileSystem& fs, run::SharedReading* readin
 
 // firstEntry, through the shared reading where there is one; a subfolder is
 // read on its own.
-std::u16string entryIn(const platform::FileSystem& fs, run::SharedReading* reading,
-                       std::u16string_view folder, EntryKind kind, Pick pick) {
+std::u16string entryIn(const FolderReading& reading, std::u16string_view folder, EntryKind kind,
+                       Pick pick) {
   std::u16string base(folder);
-  const char16_t separator = platform::separatorOf(fs.style());
+  const char16_t separator = platform::separatorOf(reading.fs.style());
   if (base.empty() || base.back() != separator) base.push_back(separator);
-  const FirstNames found = scanFolder(fs, reading, base, kind, pick);
+  const FirstNames found = scanFolder(reading, base, kind, pick);
   switch (kind) {
     case EntryKind::FirstFile:
       return found.file ? base + *found.file : std::u16string();
     case EntryKind::FirstSubfolder:
       return found.folder ? base + *found.folder : std::u16string();
     case EntryKind::FirstFileOfFirstSubfolder:
-      if (found.folder)
-        return entryIn(fs, nullptr, base + *found.folder, EntryKind::FirstFile, pick);
+      if (found.folder) {
+        return entryIn({reading.fs, nullptr, reading.order}, base + *found.folder,
+                       EntryKind::FirstFile, pick);
+      }
       return found.file ? base + *found.file : std::u16string();
   }
   return {};
 }
 
 std::u16string entryOf(RunContext& context, std::u16string_view folder, EntryKind kind, Pick pick) {
-  return entryIn(context.fs, context.sharedReading, folder, kind, pick);
+  return entryIn({context.fs, context.sharedReading, context.nameOrder()}, folder, kind, pick);
 }
 
 void tell(RunContext& context, int text) {
@@ -124,7 +137,8 @@ std::u16string checkedRowSample(const RunContext& context, const RenameJob& job,
   }
   // The last such folder decides, even when it holds no file.
   if (!job.includeSubfolders || lastFolder.empty()) return {};
-  return entryIn(context.fs, nullptr, lastFolder, EntryKind::FirstFile, pick);
+  return entryIn({context.fs, nullptr, context.nameOrder()}, lastFolder, EntryKind::FirstFile,
+                 pick);
 }
 
 SampleChoice oneLayerSample(RunContext& context, const RenameJob& job, Pick pick) {
@@ -164,8 +178,8 @@ SampleChoice sampleFor(RunContext& context, const RenameJob& job, Pick pick) {
 }  // namespace
 
 std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view folder,
-                          EntryKind kind) {
-  return entryIn(fs, nullptr, folder, kind, Pick::First);
+                          EntryKind kind, platform::NameOrder order) {
+  return entryIn({fs, nullptr, order}, folder, kind, Pick::First);
 }
 
 SampleChoice chooseSample(RunContext& context, const RenameJob& job) {

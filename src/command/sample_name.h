@@ -13,10 +13,10 @@ using run::RunContext;
 enum class EntryKind { FirstFile, FirstSubfolder, FirstFileOfFirstSubfolder };
 
 // The path of the first entry of that kind in folder, in the order the run
-// takes them (by name where the file system lists in an order of its own);
-// empty when there is none.
+// takes them (by name where the file system lists in an order of its own,
+// in natural order where order is); empty when there is none.
 std::u16string firstEntry(const platform::FileSystem& fs, std::u16string_view folder,
-                          EntryKind kind);
+                          EntryKind kind, platform::NameOrder order = {});
 
 // A sample name for the edit scope of job (its TargetFolder, EditScope,
 // IncludeSubfolders and EditMode), telling the user when there is none. The

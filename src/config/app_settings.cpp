@@ -19,10 +19,17 @@ struct Field {
   bool AppSettings::*flag = nullptr;
   int AppSettings::*number = nullptr;
   int min = 0, max = 0;
+  bool added = false;  // one of addedAppSettingKeys
 };
 
 Field flag(std::u16string_view key, bool AppSettings::*member) {
   return {key, Kind::Flag, member};
+}
+
+Field addedFlag(std::u16string_view key, bool AppSettings::*member) {
+  Field field = flag(key, member);
+  field.added = true;
+  return field;
 }
 
 Field number(std::u16string_view key, int AppSettings::*member, int min, int max) {
@@ -51,6 +58,7 @@ const std::vector<Field>& fields() {
       {u"Language", Kind::Text},
       {u"Icon", Kind::OptionalText},
       flag(u"Registereddll", &AppSettings::registereddll),
+      addedFlag(u"Naturalsort", &AppSettings::naturalsort),
   };
   return kFields;
 }
@@ -64,9 +72,9 @@ const Field* findField(std::u16string_view key) {
 
 std::u16string unknownKeyText(std::u16string_view key) {
   std::u16string text = u"unknown setting \"" + std::u16string(key) + u"\"; the settings are ";
-  for (const std::u16string_view valid : appSettingKeys()) {
-    if (valid != appSettingKeys().front()) text += u", ";
-    text += valid;
+  for (const Field& field : fields()) {
+    if (field.key != fields().front().key) text += u", ";
+    text += field.key;
   }
   return text;
 }
@@ -83,13 +91,25 @@ std::u16string notANumberText(const Field& field, std::u16string_view value) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::u16string_view> keysOf(bool added) {
+  std::vector<std::u16string_view> keys;
+  for (const Field& field : fields()) {
+    if (field.added == added) keys.push_back(field.key);
+  }
+  return keys;
+}
+
+}  // namespace
+
 const std::vector<std::u16string_view>& appSettingKeys() {
-  static const std::vector<std::u16string_view> kKeys = [] {
-    std::vector<std::u16string_view> keys;
-    for (const Field& field : fields())
-      keys.push_back(field.key);
-    return keys;
-  }();
+  static const std::vector<std::u16string_view> kKeys = keysOf(false);
+  return kKeys;
+}
+
+const std::vector<std::u16string_view>& addedAppSettingKeys() {
+  static const std::vector<std::u16string_view> kKeys = keysOf(true);
   return kKeys;
 }
 

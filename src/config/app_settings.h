@@ -29,12 +29,19 @@ struct AppSettings {
   std::u16string language;             // "" = the system's language
   std::optional<std::u16string> icon;  // absent = built-in pictures
   bool registereddll = false;
+  // Names in natural order: the user's collation, digit runs by value.
+  bool naturalsort = false;
 };
 
 // The keys of section "Option" that AppSettings holds, in the order the
 // settings are saved ("Options1", ..., "Showsysfile"), then "Language",
 // "Icon" and "Registereddll".
 const std::vector<std::u16string_view>& appSettingKeys();
+
+// The keys this program added to those ("Naturalsort"): a settings file
+// gets one only once it is set, so that a file of the others stays as it
+// was.
+const std::vector<std::u16string_view>& addedAppSettingKeys();
 
 // Sets one setting from its key and text: flags take an integer (non-zero is
 // true), numbers are brought into their range. Returns a text saying why when

@@ -416,6 +416,7 @@ const std::vector<std::u16string>& builtinEnglishLines() {
       u"[417]at offset",
       u"[418]The new string names a group the regular expression does not have:",
       u"[419]The regular expression gave up on this name (too much backtracking):",
+      u"[420]Sort numbers by value",
   };
   // clang-format on
   return lines;

@@ -27,6 +27,7 @@ std::u16string OptionsModel::iconsDir() const {
 void OptionsModel::open() {
   keepLinkedFlagsApart(m_parts.settings);
   m_openedListnum = m_parts.settings.listnum;
+  m_openedNaturalsort = m_parts.settings.naturalsort;
   m_languages = languageChoices(m_parts.fs, languagesDir(), m_parts.settings.language);
   m_iconSets = iconSetChoices(m_parts.fs, iconsDir(), activeIconSet());
 }
@@ -62,6 +63,10 @@ bool OptionsModel::ok(const Choices& choices) {
   }
   m_host.applyCheckboxes(settings.checkbox);
   m_host.applyShowguide(settings.showguide);
+  if (settings.naturalsort != m_openedNaturalsort) {
+    m_openedNaturalsort = settings.naturalsort;
+    m_host.applyNameOrder();
+  }
   applyExtension();
   if (!chooseIconSet(choices.iconSet)) return false;
   m_host.pumpEvents();

@@ -33,6 +33,8 @@ class OptionsHost : public LanguageHost {
   virtual void applyShowguide(bool showguide) = 0;
   // The pictures of the set (empty: none) go on the buttons of every window.
   virtual void applyIconSet(std::u16string_view iconSet) = 0;
+  // The order of names changed (Naturalsort): the file list takes it.
+  virtual void applyNameOrder() = 0;
   // The main window's folder box shows the used folders again.
   virtual void showUsedFolders() = 0;
   // Lets pending window messages run.
@@ -70,7 +72,8 @@ class OptionsModel {
   const AppSettings& settings() const { return m_parts.settings; }
 
   // The dialog is shown: Listnum is remembered (OK shortens the new names
-  // when it was lowered) and both lists are read again.
+  // when it was lowered), Naturalsort too (OK sorts the list again when it
+  // changed), and both lists are read again.
   void open();
   const ChoiceList& languages() const { return m_languages; }
   const ChoiceList& iconSets() const { return m_iconSets; }
@@ -126,6 +129,7 @@ class OptionsModel {
   OptionsParts m_parts;
   OptionsHost& m_host;
   int m_openedListnum = 0;
+  bool m_openedNaturalsort = false;
   ChoiceList m_languages;
   ChoiceList m_iconSets;
 };

@@ -97,6 +97,8 @@ std::optional<std::int64_t> SettingsStore::loadSettings(AppSettings& settings) {
     case FileState::Missing:
       for (const std::u16string_view key : kOptionKeys)
         resetOption(settings, key);
+      for (const std::u16string_view key : addedAppSettingKeys())
+        resetOption(settings, key);
       break;
     case FileState::Unreadable:
       // Nothing could be read: the flags keep what they hold.
@@ -105,6 +107,8 @@ std::optional<std::int64_t> SettingsStore::loadSettings(AppSettings& settings) {
       break;
     case FileState::Read:
       for (const std::u16string_view key : kOptionKeys)
+        loadOption(settings, file.ini, key);
+      for (const std::u16string_view key : addedAppSettingKeys())
         loadOption(settings, file.ini, key);
       break;
   }
@@ -127,6 +131,11 @@ bool SettingsStore::saveSettings(const AppSettings& settings) {
   return edit([&settings](IniFile& ini) {
     for (const std::u16string_view key : kOptionKeys)
       ini.set(kOption, key, *appSettingValue(settings, key));
+    for (const std::u16string_view key : addedAppSettingKeys()) {
+      const std::u16string value = *appSettingValue(settings, key);
+      if (ini.get(kOption, key) || value != *appSettingValue(AppSettings{}, key))
+        ini.set(kOption, key, value);
+    }
   });
 }
 

@@ -69,7 +69,8 @@ class SettingsStore {
   // at most foldernum keys; empty values are left out.
   std::vector<std::u16string> readFolders(int foldernum) const;
 
-  // Writes the options of section "Option" that loadSettings reads.
+  // Writes the options of section "Option" that loadSettings reads;
+  // Naturalsort only when it is set or the file holds it already.
   bool saveSettings(const AppSettings& settings);
   // Writes the window's state, the counter (only when above 0) and the first
   // foldernum folders; "Folder" keys past them are deleted up to the first

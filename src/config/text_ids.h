@@ -404,6 +404,7 @@ inline constexpr int RegexInvalid = 416;  // The regular expression cannot be us
 inline constexpr int AtOffset = 417;  // at offset
 inline constexpr int RegexNoSuchGroup = 418;  // The new string names a group the regular expre...
 inline constexpr int RegexGaveUp = 419;  // The regular expression gave up on this name (too ...
+inline constexpr int SortNumbersByValue = 420;  // Sort numbers by value
 // clang-format on
 
 }  // namespace tessaline::config::text

@@ -75,7 +75,8 @@ int headingText(SaveContent content) {
 
 // Folder listing: each folder's subfolders first, each followed at once by
 // its own listing where the content asks for it, then the folder's files;
-// both in name order where the file system lists in an order of its own.
+// both in name order where the file system lists in an order of its own, or
+// in natural order where the setting asks for it.
 class FolderLister {
  public:
   FolderLister(run::RunContext& context, const RenameJob& job, std::vector<std::u16string>& lines)
@@ -95,7 +96,7 @@ class FolderLister {
     std::optional<std::vector<platform::DirEntry>> entries =
         platform::listFolder(m_context.fs, folder, m_detail);
     if (!entries) return;
-    platform::sortByName(m_context.fs.style(), *entries);
+    platform::sortByName(m_context.fs.style(), *entries, m_context.nameOrder());
     for (const platform::DirEntry& entry : *entries) {
       if (!step()) break;
       if (entry.info.folder) addFolder(folder, indent, entry);

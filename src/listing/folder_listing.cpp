@@ -5,12 +5,20 @@
 
 #include "engine/file_facts.h"
 #include "platform/name_order.h"
+#include "platform/name_sort.h"
 
 namespace tessaline::listing {
 namespace {
 
-// Sorts rows by name, stably; the rows themselves move once.
-void sortByName(std::vector<FileRow>& rows) {
+// Sorts rows by name, stably; the rows themselves move once. In natural
+// order names the collation cannot tell apart go in code unit order.
+void sortByName(std::vector<FileRow>& rows, platform::NameOrder nameOrder) {
+  if (nameOrder.natural) {
+    platform::detail::sortNaturally(
+        *nameOrder.natural, rows,
+        [](const FileRow& row) -> std::u16string_view { return row.caption; });
+    return;
+  }
   std::vector<std::uint32_t> order(rows.size());
   for (std::uint32_t i = 0; i < order.size(); ++i)
     order[i] = i;
@@ -58,7 +66,7 @@ bool deliver(std::vector<FileRow>& rows, const std::atomic<bool>& stop, const Ro
 ListingResult listFolder(const platform::FileSystem& fs, std::u16string_view folder,
                          const ListFilters& filters, std::u16string_view folderType,
                          const std::atomic<bool>& stop, const RowBatchSink& sink, ListDetail detail,
-                         std::size_t batchSize) {
+                         std::size_t batchSize, platform::NameOrder order) {
   ListingResult result;
   std::vector<FileRow> folders, files;
   result.readable = fs.enumerate(
@@ -77,8 +85,8 @@ ListingResult listFolder(const platform::FileSystem& fs, std::u16string_view fol
     result.aborted = true;
     return result;
   }
-  sortByName(folders);
-  sortByName(files);
+  sortByName(folders, order);
+  sortByName(files, order);
   const int folderCount = static_cast<int>(folders.size());
   const int fileCount = static_cast<int>(files.size());
   if (!deliver(folders, stop, sink, std::max<std::size_t>(batchSize, 1))) {
@@ -93,13 +101,14 @@ ListingResult listFolder(const platform::FileSystem& fs, std::u16string_view fol
 
 ListingResult listFolderInto(FileRows& rows, const platform::FileSystem& fs,
                              std::u16string_view folder, const ListFilters& filters,
-                             std::u16string_view folderType, ListDetail detail) {
+                             std::u16string_view folderType, ListDetail detail,
+                             platform::NameOrder order) {
   rows.clear();
   const std::atomic<bool> never{false};
   return listFolder(
       fs, folder, filters, folderType, never,
       [&rows](std::vector<FileRow>&& batch) { rows.append(std::move(batch)); }, detail,
-      static_cast<std::size_t>(-1));
+      static_cast<std::size_t>(-1), order);
 }
 
 }  // namespace tessaline::listing

@@ -9,6 +9,7 @@
 
 #include "listing/file_rows.h"
 #include "platform/file_system.h"
+#include "platform/name_order.h"
 
 namespace tessaline::listing {
 
@@ -34,19 +35,22 @@ struct ListingResult {
 using RowBatchSink = std::function<void(std::vector<FileRow>&& rows)>;
 
 // Lists folder as the file list shows it: the entries that the filters let
-// through, folders first, each part sorted by name (a to z taken as A to Z),
-// folders typed folderType and files by their extension. The rows reach sink
+// through, folders first, each part sorted by name (a to z taken as A to Z,
+// or in natural order where order is), folders typed folderType and files by
+// their extension. The rows reach sink
 // in batches of at most batchSize, in list order. stop is read between
 // entries and between batches, from any thread; the file system is only
 // read, so a host may run the listing off its window thread.
 ListingResult listFolder(const platform::FileSystem& fs, std::u16string_view folder,
                          const ListFilters& filters, std::u16string_view folderType,
                          const std::atomic<bool>& stop, const RowBatchSink& sink,
-                         ListDetail detail = ListDetail::Full, std::size_t batchSize = 4096);
+                         ListDetail detail = ListDetail::Full, std::size_t batchSize = 4096,
+                         platform::NameOrder order = {});
 
 // The same into a row store, which is emptied first.
 ListingResult listFolderInto(FileRows& rows, const platform::FileSystem& fs,
                              std::u16string_view folder, const ListFilters& filters,
-                             std::u16string_view folderType, ListDetail detail = ListDetail::Full);
+                             std::u16string_view folderType, ListDetail detail = ListDetail::Full,
+                             platform::NameOrder order = {});
 
 }  // namespace tessaline::listing

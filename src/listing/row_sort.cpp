@@ -54,11 +54,15 @@ int compareSizes(const SizeKey& a, const SizeKey& b) {
 // The keys one sort compares, made once per row rather than per comparison.
 class SortKeys {
  public:
-  SortKeys(const FileRows& rows, Column column, char16_t decimalSeparator) : m_column(column) {
+  SortKeys(const FileRows& rows, Column column, char16_t decimalSeparator,
+           platform::NameOrder names)
+      : m_column(column), m_natural(column == Column::Name && names.natural) {
     const int count = rows.count();
     if (column == Column::Date) m_texts.reserve(static_cast<std::size_t>(count));
     if (column == Column::Size) m_sizes.reserve(static_cast<std::size_t>(count));
+    if (m_natural) m_collated.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
+      if (m_natural) names.natural->appendKey(rows.row(i).caption, m_collated[index(i)]);
       if (column == Column::Date) m_texts.push_back(dateText(rows.row(i)));
       if (column == Column::Size)
         m_sizes.push_back(sizeKey(sizeText(rows.row(i), decimalSeparator), decimalSeparator));
@@ -68,6 +72,7 @@ class SortKeys {
   int compare(const FileRows& rows, int a, int b) const {
     switch (m_column) {
       case Column::Name:
+        if (m_natural) return compareCollated(rows, a, b);
         return platform::compareListNames(rows.row(a).caption, rows.row(b).caption);
       case Column::Type:
         return platform::compareListNames(rows.row(a).type, rows.row(b).type);
@@ -82,7 +87,15 @@ class SortKeys {
  private:
   static std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
+  int compareCollated(const FileRows& rows, int a, int b) const {
+    const int keys = m_collated[index(a)].compare(m_collated[index(b)]);
+    if (keys != 0) return keys;
+    return rows.row(a).caption.compare(rows.row(b).caption);
+  }
+
   Column m_column;
+  bool m_natural;
+  std::vector<std::string> m_collated;  // the Name column's keys in natural order
   std::vector<std::u16string> m_texts;
   std::vector<SizeKey> m_sizes;
 };
@@ -120,11 +133,11 @@ void SortOrder::clickColumn(int clicked) {
   }
 }
 
-void sortRows(FileRows& rows, const SortOrder& order, bool folderListing,
-              char16_t decimalSeparator) {
+void sortRows(FileRows& rows, const SortOrder& order, bool folderListing, char16_t decimalSeparator,
+              platform::NameOrder names) {
   if (order.column < 0 || order.column > 3 || rows.count() < 2) return;
   const Column column = static_cast<Column>(order.column);
-  const SortKeys keys(rows, column, decimalSeparator);
+  const SortKeys keys(rows, column, decimalSeparator, names);
   std::vector<int> indexes(static_cast<std::size_t>(rows.count()));
   for (int i = 0; i < rows.count(); ++i)
     indexes[static_cast<std::size_t>(i)] = i;

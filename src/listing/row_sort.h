@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "listing/file_rows.h"
+#include "platform/name_order.h"
 
 namespace tessaline::listing {
 
@@ -19,8 +20,9 @@ struct SortOrder {
 // Sorts the rows stably. In a folder listing a folder before a file never
 // moves behind it, so folders stay above files in every order. Size texts
 // compare by unit, then by number; names, dates and types compare by code
-// unit with a to z taken as A to Z.
-void sortRows(FileRows& rows, const SortOrder& order, bool folderListing,
-              char16_t decimalSeparator);
+// unit with a to z taken as A to Z; in natural order (names) names compare by
+// the collator's keys, then by code unit.
+void sortRows(FileRows& rows, const SortOrder& order, bool folderListing, char16_t decimalSeparator,
+              platform::NameOrder names = {});
 
 }  // namespace tessaline::listing

@@ -13,11 +13,12 @@ RowsListView::RowsListView(const platform::FileSystem& fs, FileRows& rows, ListR
 ListingResult RowsListView::showFolder(std::u16string folder) {
   m_folder = std::move(folder);
   const ListingResult result =
-      listFolderInto(m_rows, m_fs, m_folder, m_rules.filters, m_rules.folderType, m_rules.detail);
+      listFolderInto(m_rows, m_fs, m_folder, m_rules.filters, m_rules.folderType, m_rules.detail,
+                     m_rules.nameOrder);
   m_listedFiles = result.files;
   const SortOrder& order = m_rules.order;
   if (!result.aborted && (order.column != static_cast<int>(Column::Name) || !order.ascending)) {
-    sortRows(m_rows, order, true, m_rules.decimalSeparator);
+    sortRows(m_rows, order, true, m_rules.decimalSeparator, m_rules.nameOrder);
   }
   return result;
 }

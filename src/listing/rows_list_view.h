@@ -20,6 +20,7 @@ struct ListRules {
   ListDetail detail = ListDetail::Full;
   SortOrder order;
   char16_t decimalSeparator = u'.';
+  platform::NameOrder nameOrder;  // natural order where it has a collator
 };
 
 // The file list as a run, an undo and a sample choice see it, over a row

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tessaline::platform {
@@ -28,5 +29,26 @@ inline int compareListNames(std::u16string_view a, std::u16string_view b) {
 inline bool listNameLess(std::u16string_view a, std::u16string_view b) {
   return compareListNames(a, b) < 0;
 }
+
+// The user's collation with digit runs compared by value, as the system
+// provides it (ICU). It gives keys rather than comparisons, so that a sort
+// of many names collates each name once.
+class NameCollator {
+ public:
+  virtual ~NameCollator() = default;
+  // Appends the collation key of name to key. Keys compare byte by byte as
+  // unsigned chars, a key that begins another first: "IMG_2" before
+  // "IMG_10", "Apfel" before "\u00C4pfel", "A" before "b". Names the
+  // collation cannot tell apart may have equal keys. Callable from several
+  // threads at once.
+  virtual void appendKey(std::u16string_view name, std::string& key) const = 0;
+};
+
+// The order a folder's names are taken in: the list order above by
+// default, or with the Naturalsort setting on, the collator's (natural
+// order). Either way names that compare equal go in code unit order.
+struct NameOrder {
+  const NameCollator* natural = nullptr;  // natural order when set
+};
 
 }  // namespace tessaline::platform

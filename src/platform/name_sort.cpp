@@ -26,6 +26,15 @@ bool listNameBefore(std::u16string_view first, std::u16string_view second) {
   return order != 0 ? order < 0 : first < second;
 }
 
+bool nameBefore(const NameOrder& order, std::u16string_view first, std::u16string_view second) {
+  if (!order.natural) return listNameBefore(first, second);
+  std::string firstKey, secondKey;
+  order.natural->appendKey(first, firstKey);
+  order.natural->appendKey(second, secondKey);
+  if (firstKey != secondKey) return firstKey < secondKey;
+  return first < second;
+}
+
 namespace detail {
 
 std::size_t sharedLength(std::u16string_view first, std::u16string_view name, std::size_t shared) {
@@ -41,9 +50,10 @@ NameKey nameKey(std::u16string_view name, std::size_t from, std::uint32_t index)
 
 }  // namespace detail
 
-void sortByName(PathStyle style, std::vector<DirEntry>& entries) {
-  sortByName(style, entries,
-             [](const DirEntry& entry) -> std::u16string_view { return entry.name; });
+void sortByName(PathStyle style, std::vector<DirEntry>& entries, NameOrder order) {
+  sortByName(
+      style, entries, [](const DirEntry& entry) -> std::u16string_view { return entry.name; },
+      order);
 }
 
 }  // namespace tessaline::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/name_order.h"
 #include "platform/path_style.h"
 
 namespace tessaline::platform {
@@ -17,6 +18,11 @@ namespace tessaline::platform {
 // "a.txt") in exact code unit order: a total order, so one folder always
 // sorts the same way whatever order its entries were listed in.
 bool listNameBefore(std::u16string_view first, std::u16string_view second);
+
+// listNameBefore, or in natural order the collator's order, names of equal
+// keys in code unit order. Collates both names: a sort of many names takes
+// sortByName, which collates each name once.
+bool nameBefore(const NameOrder& order, std::u16string_view first, std::u16string_view second);
 
 // Whether a file system of this style lists a folder in name order by itself.
 // Windows' file systems return names sorted; POSIX ones return them in an
@@ -48,8 +54,8 @@ NameKey nameKey(std::u16string_view name, std::size_t from, std::uint32_t index)
 // merged: a run waits for the sort of a large folder before its first rename.
 inline constexpr std::size_t kKeysSortedInTwo = 16384;
 
-template <typename Less>
-void sortKeys(std::vector<NameKey>& keys, Less less) {
+template <typename Key, typename Less>
+void sortKeys(std::vector<Key>& keys, Less less) {
   if (keys.size() >= kKeysSortedInTwo) {
     const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
     std::thread other;
@@ -68,34 +74,63 @@ void sortKeys(std::vector<NameKey>& keys, Less less) {
   std::sort(keys.begin(), keys.end(), less);
 }
 
-// Puts each item at the place its key has in keys, following the cycles of
-// the order, so that no second vector of the items is needed. Marks each key
-// done by making its index its own place.
-template <typename Item>
-void placeByKeys(std::vector<Item>& items, std::vector<NameKey>& keys) {
-  for (std::uint32_t start = 0; start < keys.size(); ++start) {
-    if (keys[start].index == start) continue;
+// Puts each item at the place indexAt(place) names, the place of the item
+// that goes there, following the cycles of the order, so that no second
+// vector of the items is needed. Marks each place done by making its index
+// the place itself.
+template <typename Item, typename IndexAt>
+void placeByIndexes(std::vector<Item>& items, IndexAt indexAt) {
+  for (std::uint32_t start = 0; start < items.size(); ++start) {
+    if (indexAt(start) == start) continue;
     Item held = std::move(items[start]);
     std::uint32_t at = start;
-    for (std::uint32_t from = keys[at].index; from != start; from = keys[at].index) {
+    for (std::uint32_t from = indexAt(at); from != start; from = indexAt(at)) {
       items[at] = std::move(items[from]);
-      keys[at].index = at;
+      indexAt(at) = at;
       at = from;
     }
     items[at] = std::move(held);
-    keys[at].index = at;
+    indexAt(at) = at;
   }
+}
+
+template <typename Item>
+void placeByKeys(std::vector<Item>& items, std::vector<NameKey>& keys) {
+  placeByIndexes(items, [&keys](std::uint32_t at) -> std::uint32_t& { return keys[at].index; });
+}
+
+// The places of names in natural order: the i-th name in that order is
+// names[result[i]]. Each name is collated once, large lists on two threads.
+std::vector<std::uint32_t> naturalOrder(const NameCollator& collator,
+                                        const std::vector<std::u16string_view>& names);
+
+// Sorts items by their names in natural order, whatever order the file
+// system lists in: no file system lists in the user's collation.
+template <typename Item, typename NameOf>
+void sortNaturally(const NameCollator& collator, std::vector<Item>& items, NameOf nameOf) {
+  if (items.size() < 2) return;
+  std::vector<std::u16string_view> names;
+  names.reserve(items.size());
+  for (const Item& item : items)
+    names.push_back(nameOf(item));
+  std::vector<std::uint32_t> order = naturalOrder(collator, names);
+  placeByIndexes(items, [&order](std::uint32_t at) -> std::uint32_t& { return order[at]; });
 }
 
 }  // namespace detail
 
-// Sorts items by the name nameOf(item) gives (listNameBefore), unless the file
-// system of this style listed them in name order already. A folder may hold
+// Sorts items by the name nameOf(item) gives: in natural order when order
+// asks for it, otherwise by listNameBefore unless the file system of this
+// style listed them in name order already. A folder may hold
 // 100,000 names: most comparisons are settled by short keys held next to each
 // other, past the part all names share, and the names themselves are read
 // only where the keys are equal.
 template <typename Item, typename NameOf>
-void sortByName(PathStyle style, std::vector<Item>& items, NameOf nameOf) {
+void sortByName(PathStyle style, std::vector<Item>& items, NameOf nameOf, NameOrder order = {}) {
+  if (order.natural) {
+    detail::sortNaturally(*order.natural, items, nameOf);
+    return;
+  }
   if (listsInNameOrder(style) || items.size() < 2) return;
   const std::u16string_view first = nameOf(items.front());
   std::size_t shared = first.size();
@@ -123,6 +158,6 @@ void sortByName(PathStyle style, std::vector<Item>& items, NameOf nameOf) {
 }
 
 // The entries of a folder listing by name, as above.
-void sortByName(PathStyle style, std::vector<DirEntry>& entries);
+void sortByName(PathStyle style, std::vector<DirEntry>& entries, NameOrder order = {});
 
 }  // namespace tessaline::platform

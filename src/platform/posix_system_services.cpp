@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "platform/icu_name_collator.h"
 #include "platform/posix_file_system.h"
 #include "platform/posix_folder_lock.h"
 #include "platform/posix_locale.h"
@@ -25,6 +26,7 @@ SystemServices makeSystemServices() {
   services.desktop =
       std::make_unique<XdgDesktopIntegration>(std::make_unique<PosixProcessEnvironment>());
   services.starter = std::make_unique<PosixProgramStarter>();
+  services.nameCollator = environmentNameCollator();
   return services;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/locale.h"
+#include "platform/name_order.h"
 #include "platform/process_environment.h"
 #include "platform/program_start.h"
 
@@ -29,6 +30,8 @@ struct SystemServices {
   std::unique_ptr<DesktopIntegration> desktop;
   // Starts another program in place of this one; may be empty.
   std::unique_ptr<ProgramStarter> starter;
+  // The user's collation for natural order; none keeps the list order.
+  std::unique_ptr<NameCollator> nameCollator;
 };
 
 SystemServices makeSystemServices();

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/locale.h"
 #include "platform/messages.h"
+#include "platform/name_order.h"
 #include "platform/shell.h"
 #include "run/run_ports.h"
 #include "run/run_state.h"
@@ -50,6 +51,13 @@ struct RunContext {
   // A reading of the target folder that the sample choice makes and the run's
   // batch takes over; nullptr where each reads the folder itself.
   SharedReading* sharedReading = nullptr;
+  // The user's collation for natural order; nullptr where the host has none
+  // (the list order then serves whatever the setting).
+  const platform::NameCollator* collator = nullptr;
+
+  // The order a folder's names are taken in, as the Naturalsort setting
+  // asks now: the run's walk, the sample choice and a saved listing.
+  platform::NameOrder nameOrder() const { return {settings.naturalsort ? collator : nullptr}; }
 };
 
 }  // namespace tessaline::run

@@ -353,11 +353,13 @@ bool RunWalker::collectBatch(Batch& batch, bool holdsDataFolder) const {
 }
 
 // The entries in the order the user sees them: where the file system lists
-// them in an order of its own, sorted as the file list sorts its Name column,
-// so numbers and letters follow the names.
+// them in an order of its own, or in natural order, sorted as the file list
+// sorts its Name column, so numbers and letters follow the names.
 void RunWalker::sortBatch(Batch& batch) const {
-  platform::sortByName(m_style, batch.entries,
-                       [](const Batch::Entry& entry) -> std::u16string_view { return entry.name; });
+  platform::sortByName(
+      m_style, batch.entries,
+      [](const Batch::Entry& entry) -> std::u16string_view { return entry.name; },
+      m_context.nameOrder());
 }
 
 // The counters start again in every batch.

@@ -5,7 +5,8 @@
 namespace tessaline::run {
 
 const std::vector<Batch::Entry>& SharedReading::entries(const platform::FileSystem& fs,
-                                                        std::u16string_view folder) {
+                                                        std::u16string_view folder,
+                                                        platform::NameOrder order) {
   if (m_folder != folder) {
     m_folder = std::u16string(folder);
     m_entries.clear();
@@ -23,7 +24,7 @@ const std::vector<Batch::Entry>& SharedReading::entries(const platform::FileSyst
         platform::EntryDetail::Kinds);
     platform::sortByName(
         fs.style(), m_entries,
-        [](const Batch::Entry& entry) -> std::u16string_view { return entry.name; });
+        [](const Batch::Entry& entry) -> std::u16string_view { return entry.name; }, order);
   }
   return m_entries;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/name_order.h"
 #include "run/folder_batch.h"
 
 namespace tessaline::run {
@@ -18,11 +19,13 @@ namespace tessaline::run {
 class SharedReading {
  public:
   // Every entry of folder (ending with the separator) in the order the run
-  // takes them: by name where the file system lists in an order of its own.
-  // Read now unless this reading holds that folder. Where the folder could
-  // not be read, what was read before the failure.
+  // takes them: by name in order where the file system lists in an order of
+  // its own or order is natural. Read now unless this reading holds that
+  // folder. Where the folder could not be read, what was read before the
+  // failure.
   const std::vector<Batch::Entry>& entries(const platform::FileSystem& fs,
-                                           std::u16string_view folder);
+                                           std::u16string_view folder,
+                                           platform::NameOrder order = {});
 
   // Hands over the entries of folder when this reading holds them (the
   // reading is then empty); nullopt otherwise, and the caller reads the

@@ -99,11 +99,28 @@ std::u16string AppSession::endSoundPath() const {
 }
 
 run::RunContext AppSession::context(HostPorts& ports, platform::Messages& messages) {
-  return run::RunContext{
-      fs(),          messages,         ports.shell,    clock(),    m_language,
-      m_settings,    *m_newNames,      *m_engine,      *m_journal, m_state,
-      ports.preview, ports.progress,   ports.notice,   ports.list, ports.pump,
-      ports.host,    ports.saveDialog, endSoundPath(), &locale(),  m_folders.dataDir};
+  return run::RunContext{fs(),
+                         messages,
+                         ports.shell,
+                         clock(),
+                         m_language,
+                         m_settings,
+                         *m_newNames,
+                         *m_engine,
+                         *m_journal,
+                         m_state,
+                         ports.preview,
+                         ports.progress,
+                         ports.notice,
+                         ports.list,
+                         ports.pump,
+                         ports.host,
+                         ports.saveDialog,
+                         endSoundPath(),
+                         &locale(),
+                         m_folders.dataDir,
+                         nullptr,
+                         m_system.nameCollator.get()};
 }
 
 void AppSession::saveRenamedFilesTotal() {

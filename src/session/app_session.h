@@ -106,6 +106,12 @@ class AppSession {
   // exit with Contextmenu on); never with a data folder chosen by hand.
   void registerExtensionAtExit();
 
+  // The order of the file list and of the runs, as the Naturalsort setting
+  // asks now.
+  platform::NameOrder nameOrder() const {
+    return {m_settings.naturalsort ? m_system.nameCollator.get() : nullptr};
+  }
+
   // "end.wav" beside the program.
   std::u16string endSoundPath() const;
 

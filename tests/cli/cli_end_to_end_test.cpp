@@ -180,6 +180,35 @@ TEST_F(CliTest, EveryRenameIsPrintedOnceInOrder) {
   EXPECT_EQ(linesOf(run.out), expected);
 }
 
+// --option Naturalsort=1: the numbers follow the names with their digits
+// taken by value, in the locale's collation (the C locale's here, the root
+// one); without it the list order stays.
+TEST_F(CliTest, NaturalsortNumbersInNaturalOrder) {
+  for (const char* name : {"IMG_10.jpg", "img_3.jpg", "IMG_2.jpg", "Zebra.jpg", "b.jpg", "A.jpg"})
+    dir.writeFile(std::string("work/") + name);
+  const std::vector<std::string> fields = {"InsertHeadOn=1", "InsertHeadText=$_"};
+  const struct {
+    std::vector<std::string> extra;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {{"--preview", "--option", "Naturalsort=1"},
+       {"A.jpg\t1_A.jpg", "b.jpg\t2_b.jpg", "IMG_2.jpg\t3_IMG_2.jpg", "img_3.jpg\t4_img_3.jpg",
+        "IMG_10.jpg\t5_IMG_10.jpg", "Zebra.jpg\t6_Zebra.jpg"}},
+      {{"--preview"},
+       {"A.jpg\t1_A.jpg", "b.jpg\t2_b.jpg", "IMG_10.jpg\t3_IMG_10.jpg", "IMG_2.jpg\t4_IMG_2.jpg",
+        "img_3.jpg\t5_img_3.jpg", "Zebra.jpg\t6_Zebra.jpg"}},
+  };
+  for (const auto& row : rows) {
+    const CliRun run = runCli(edit("Addnewnum", fields, row.extra));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesOf(run.out), row.lines);
+  }
+  const CliRun real = runCli(edit("Addnewnum", fields, {"--option", "Naturalsort=1"}));
+  ASSERT_EQ(real.status, 0) << real.err;
+  EXPECT_EQ(names(), (std::set<std::string>{"1_A.jpg", "2_b.jpg", "3_IMG_2.jpg", "4_img_3.jpg",
+                                            "5_IMG_10.jpg", "6_Zebra.jpg"}));
+}
+
 TEST_F(CliTest, ExitStatusesTellWhatHappened) {
   struct Row {
     const char* name;

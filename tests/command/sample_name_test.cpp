@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/icu_name_collator.h"
 #include "platform/memory_file_system.h"
 #include "run/shared_reading.h"
 #include "support/fake_ports.h"
@@ -214,6 +215,45 @@ TEST(ChooseSampleName, SharedReadingReadsTheFolderOnce) {
     names.emplace_back(entry.name);
   EXPECT_EQ(names, (std::vector<std::u16string>{u"a.txt", u"b.txt", u"c.txt", u"Sub"}));
   EXPECT_FALSE(reading.take(u"/A/"));
+}
+
+// With Naturalsort the sample is the first file in natural order on every
+// file system, read through a shared reading or not; without it the list
+// order (or the file system's own) stays.
+TEST(ChooseSampleName, NaturalOrderPicksTheFirstByValue) {
+  struct Row {
+    PathStyle style;
+    bool natural;
+    bool shared;
+    std::u16string_view want;
+  };
+  const Row rows[] = {
+      {PathStyle::Posix, true, false, u"IMG_9.jpg"},
+      {PathStyle::Posix, true, true, u"IMG_9.jpg"},
+      {PathStyle::Windows, true, false, u"IMG_9.jpg"},
+      {PathStyle::Windows, true, true, u"IMG_9.jpg"},
+      {PathStyle::Posix, false, false, u"IMG_10.jpg"},
+      {PathStyle::Posix, false, true, u"IMG_10.jpg"},
+  };
+  const platform::IcuNameCollator collator("C");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::utf8(row.want) + (row.shared ? " shared" : "") +
+                 (row.style == PathStyle::Windows ? " windows" : ""));
+    MemoryFileSystem fs(row.style);
+    const std::u16string folder = row.style == PathStyle::Windows ? u"C:\\A\\" : u"/A/";
+    for (const char16_t* name : {u"IMG_10.jpg", u"IMG_9.jpg", u"img_11.jpg"})
+      fs.addFile(folder + name);
+    testing::RunWorld world(fs, row.style == PathStyle::Windows ? u"C:\\data\\" : u"/data/");
+    world.settings.naturalsort = row.natural;
+    world.collator = &collator;
+    RunContext context = world.context();
+    SharedReading reading;
+    if (row.shared) context.sharedReading = &reading;
+    engine::RenameJob job;
+    job.editMode = EditMode::Changnew;
+    job.targetFolder = folder;
+    EXPECT_EQ(chooseSample(context, job).name, folder + std::u16string(row.want));
+  }
 }
 
 TEST(ChooseSampleName, ThisFolderGoneIsTold) {

@@ -29,6 +29,18 @@ TEST(AppSettings, KeysComeInSaveOrderWithTheirDefaults) {
   EXPECT_EQ(appSettingValue(defaults, u"Nonsense"), std::nullopt);
 }
 
+TEST(AppSettings, NaturalsortIsAnAddedFlagOffByDefault) {
+  EXPECT_EQ(addedAppSettingKeys(), (std::vector<std::u16string_view>{u"Naturalsort"}));
+  AppSettings settings;
+  EXPECT_EQ(appSettingValue(settings, u"Naturalsort"), u"0");
+  EXPECT_EQ(setAppSetting(settings, u"naturalsort", u"1"), std::nullopt);  // as --option gives it
+  EXPECT_TRUE(settings.naturalsort);
+  EXPECT_EQ(appSettingValue(settings, u"Naturalsort"), u"1");
+  const std::optional<std::u16string> refused = setAppSetting(settings, u"Natural", u"1");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_NE(refused->find(u"Naturalsort"), std::u16string::npos);  // the reason lists it
+}
+
 TEST(AppSettings, SetTakesIntegersAndBringsNumbersIntoRange) {
   struct Row {
     std::u16string_view key, value, want;

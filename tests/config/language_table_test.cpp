@@ -49,11 +49,12 @@ TEST(BuiltinEnglish, HasHeaderThenUniqueAscendingRowsWithBlankLinesBeforeSixGrou
     previous = number;
     ++(number > 413 ? ownRows : rows);
   }
+  // 390 rows, then those added above them from 414 on.
   EXPECT_EQ(rows, 390);
-  EXPECT_EQ(ownRows, 6);
-  EXPECT_EQ(previous, 419);
+  EXPECT_EQ(ownRows, 7);
+  EXPECT_EQ(previous, 420);
   EXPECT_EQ(blankBefore, groupStarts);
-  EXPECT_EQ(lines.size(), 5u + 390u + 6u + groupStarts.size());
+  EXPECT_EQ(lines.size(), 5u + 390u + 7u + groupStarts.size());
 }
 
 TEST(BuiltinEnglish, KeepsBlanksOfTheStoredTexts) {
@@ -79,9 +80,10 @@ TEST(LangText, BuiltinTable) {
       {295, u"Information"},
       {299, u"Confirmation"},
       {413, u"Select file to save filenames"},
+      {420, u"Sort numbers by value"},
       {8, u"L{missing text 008}"},  // a gap in the numbering
       {414, u"Regular expression"},
-      {420, u"L{missing text 420}"},
+      {421, u"L{missing text 421}"},
       {999, u"L{missing text 999}"},
       {1000, u"L{missing text 1000}"},
       {-1, u"L{missing text 0-1}"},

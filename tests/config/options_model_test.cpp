@@ -36,6 +36,7 @@ class RecordingHost : public OptionsHost {
   void applyOtherWindowTextsLater() override { m_calls.push_back(u"other texts"); }
   void applyCheckboxes(bool on) override { m_calls.push_back(on ? u"checkboxes" : u"no boxes"); }
   void applyShowguide(bool on) override { m_calls.push_back(on ? u"guide" : u"no guide"); }
+  void applyNameOrder() override { m_calls.push_back(u"name order"); }
   void applyIconSet(std::u16string_view set) override {
     m_calls.push_back(u"icons " + std::u16string(set));
   }

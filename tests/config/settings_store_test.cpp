@@ -184,6 +184,40 @@ TEST_F(SettingsStoreTest, SaveWritesTheOptionsInOrderAndKeepsOtherKeys) {
   EXPECT_EQ(reloaded.prenum, 300);
 }
 
+// Naturalsort joins the file once it is set, and stays to say it was unset:
+// a file that never had it is written as before.
+TEST_F(SettingsStoreTest, NaturalsortRoundTripsAndStaysOutUntilSet) {
+  AppSettings settings;
+  ASSERT_TRUE(m_store.saveSettings(settings));
+  EXPECT_EQ(file().get(u"Option", u"Naturalsort"), std::nullopt);
+
+  settings.naturalsort = true;
+  ASSERT_TRUE(m_store.saveSettings(settings));
+  EXPECT_EQ(file().get(u"Option", u"Naturalsort"), u"1");
+  AppSettings reloaded;
+  m_store.loadSettings(reloaded);
+  EXPECT_TRUE(reloaded.naturalsort);
+
+  settings.naturalsort = false;
+  ASSERT_TRUE(m_store.saveSettings(settings));
+  EXPECT_EQ(file().get(u"Option", u"Naturalsort"), u"0");
+  m_store.loadSettings(reloaded);
+  EXPECT_FALSE(reloaded.naturalsort);
+
+  const std::pair<std::string, bool> stored[] = {{"Naturalsort=1", true},
+                                                 {"Naturalsort=5", true},
+                                                 {"Naturalsort=0", false},
+                                                 {"Naturalsort=on", false},
+                                                 {"Other=1", false}};
+  for (const auto& [line, want] : stored) {
+    writeFile("[Option]\r\n" + line + "\r\n");
+    AppSettings loaded;
+    loaded.naturalsort = !want;
+    m_store.loadSettings(loaded);
+    EXPECT_EQ(loaded.naturalsort, want) << line;
+  }
+}
+
 TEST_F(SettingsStoreTest, WindowStateStoresAtMostFoldernumFoldersAndDeletesTheRest) {
   std::string form = "[Form]\r\nTotalfiles=77\r\n";
   for (int n = 0; n < 8; ++n)

@@ -11,6 +11,7 @@
 #include "listing/folder_listing.h"
 #include "listing/row_sort.h"
 #include "listing/row_texts.h"
+#include "platform/icu_name_collator.h"
 #include "platform/memory_file_system.h"
 #include "support/test_text.h"
 
@@ -206,6 +207,34 @@ TEST(FolderListing, FiltersSortsAndTypesTheEntries) {
     }
   }
   EXPECT_FALSE(listFolderInto(rows, fs, u"/missing/", {}, u"Folder").readable);
+}
+
+// Natural order in the list: a folder's listing (folders first) and the Name
+// column's sort, both ways, take digit runs by value; without a collator
+// the order stays as it was.
+TEST(FolderListing, NaturalOrderListsAndSortsNumbersByValue) {
+  platform::MemoryFileSystem fs(platform::PathStyle::Posix);
+  for (const char16_t* path : {u"/d/IMG_10.jpg", u"/d/img_2.jpg", u"/d/IMG_1.jpg"})
+    fs.addFile(path, 3);
+  fs.addFolder(u"/d/Disc 10");
+  fs.addFolder(u"/d/Disc 9");
+  const platform::IcuNameCollator collator("C");
+  const platform::NameOrder natural{&collator};
+  const std::vector<std::u16string> byValue = {u"Disc 9", u"Disc 10", u"IMG_1.jpg", u"img_2.jpg",
+                                               u"IMG_10.jpg"};
+  FileRows rows;
+  listFolderInto(rows, fs, u"/d/", {}, u"Folder", ListDetail::Full, natural);
+  EXPECT_EQ(captions(rows), byValue);
+
+  sortRows(rows, {0, false}, true, u'.', natural);
+  EXPECT_EQ(captions(rows), (std::vector<std::u16string>{u"Disc 10", u"Disc 9", u"IMG_10.jpg",
+                                                         u"img_2.jpg", u"IMG_1.jpg"}));
+  sortRows(rows, {0, true}, true, u'.', natural);
+  EXPECT_EQ(captions(rows), byValue);
+
+  listFolderInto(rows, fs, u"/d/", {}, u"Folder");
+  EXPECT_EQ(captions(rows), (std::vector<std::u16string>{u"Disc 10", u"Disc 9", u"IMG_1.jpg",
+                                                         u"IMG_10.jpg", u"img_2.jpg"}));
 }
 
 TEST(FolderListing, DeliversBatchesInOrderAndStops) {

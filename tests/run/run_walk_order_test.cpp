@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/icu_name_collator.h"
 #include "run/run_bench.h"
 #include "support/test_text.h"
 
@@ -40,6 +41,62 @@ TEST(RunWalkOrder, NumbersFollowTheNamesNotTheFileSystemOrder) {
   bench.run(headNumberJob(u"/x/"));
   EXPECT_EQ(bench.renamedTo(), (Paths{u"/x/01_alpha.txt", u"/x/02_bravo.txt", u"/x/03_charlie.txt",
                                       u"/x/04_delta.txt", u"/x/05_echo.txt"}));
+}
+
+// With Naturalsort the numbers follow the user's collation, digit runs by
+// value, on every file system, in the preview as in the run; without it the
+// list order stays.
+TEST(RunWalkOrder, NaturalOrderNumbersByValue) {
+  struct Row {
+    const char* name;
+    PathStyle style;
+    bool natural;
+    Paths renamedFrom;
+  };
+  const Row rows[] = {
+      {"natural",
+       PathStyle::Posix,
+       true,
+       {u"/x/apfel.jpg", u"/x/\u00C4pfel.jpg", u"/x/IMG_2.jpg", u"/x/img_3.jpg", u"/x/IMG_10.jpg",
+        u"/x/Zebra.jpg"}},
+      {"natural, a file system that sorts by itself",
+       PathStyle::Windows,
+       true,
+       {u"C:\\x\\apfel.jpg", u"C:\\x\\\u00C4pfel.jpg", u"C:\\x\\IMG_2.jpg", u"C:\\x\\img_3.jpg",
+        u"C:\\x\\IMG_10.jpg", u"C:\\x\\Zebra.jpg"}},
+      {"off: the list order",
+       PathStyle::Posix,
+       false,
+       {u"/x/apfel.jpg", u"/x/IMG_10.jpg", u"/x/IMG_2.jpg", u"/x/img_3.jpg", u"/x/Zebra.jpg",
+        u"/x/\u00C4pfel.jpg"}},
+  };
+  const platform::IcuNameCollator collator("C");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunBench bench(row.style);
+    const std::u16string x = row.style == PathStyle::Windows ? u"C:\\x\\" : u"/x/";
+    for (const char16_t* name :
+         {u"IMG_10.jpg", u"Zebra.jpg", u"img_3.jpg", u"\u00C4pfel.jpg", u"IMG_2.jpg", u"apfel.jpg"})
+      bench.fs.addFile(x + name);
+    bench.world.list.checkBoxes = false;
+    bench.world.settings.naturalsort = row.natural;
+    bench.world.collator = &collator;
+    bench.preview(headNumberJob(x));
+    const std::vector<testing::NamePair> previewed = bench.world.preview.itemRows();
+    bench.world.state.previewMode = false;
+    bench.run(headNumberJob(x));
+    EXPECT_EQ(bench.renamedFrom(), row.renamedFrom);
+    Paths numbered;
+    for (std::size_t i = 0; i < row.renamedFrom.size(); ++i) {
+      const std::u16string& from = row.renamedFrom[i];
+      const std::u16string number = i < 9 ? u"0" + std::u16string(1, u'1' + i) : u"10";
+      numbered.push_back(x + number + u"_" + from.substr(x.size()));
+    }
+    EXPECT_EQ(bench.renamedTo(), numbered);
+    ASSERT_EQ(previewed.size(), numbered.size());
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+      EXPECT_EQ(x + previewed[i].second, numbered[i]) << i;
+  }
 }
 
 TEST(RunWalkOrder, SortsFilesAndFoldersOfEveryScopeAndLevel) {

@@ -257,9 +257,10 @@ class RunWorld {
 
   // A context over the services; it refers to this world.
   run::RunContext context() {
-    return run::RunContext{fs,     messages, shell,      clock,        language, settings, newNames,
-                           engine, journal,  state,      preview,      progress, notice,   list,
-                           pump,   host,     saveDialog, endSoundPath, &locale};
+    return run::RunContext{fs,       messages, shell,   clock,   language,   settings,
+                           newNames, engine,   journal, state,   preview,    progress,
+                           notice,   list,     pump,    host,    saveDialog, endSoundPath,
+                           &locale,  {},       nullptr, collator};
   }
 
   platform::FileSystem& fs;
@@ -283,6 +284,8 @@ class RunWorld {
   FakeRunHost host;
   FakeSaveDialog saveDialog;
   std::u16string endSoundPath;
+  // The collation of natural order (settings.naturalsort); none: the list order.
+  const platform::NameCollator* collator = nullptr;
 
  private:
   RunWorld(platform::FileSystem& anyFs, std::u16string folder, bool answer,

@@ -229,6 +229,7 @@ const FlagBox kFlags[] = {
     {"CheckBox5", 1, &AppSettings::capevery},        {"CheckBox4", 1, &AppSettings::autocopy},
     {"CheckBox9", 1, &AppSettings::previewMax},      {"CheckBox11", 4, &AppSettings::showguide},
     {"CheckBox13", 4, &AppSettings::showhiddenfile}, {"CheckBox14", 4, &AppSettings::showsysfile},
+    {"CheckBox15", 1, &AppSettings::naturalsort},
 };
 
 // Compares the options of two settings.
@@ -238,6 +239,18 @@ void compareOptions(const AppSettings& got, const AppSettings& want) {
     QCOMPARE(toQString(*tessaline::config::appSettingValue(got, key)),
              toQString(*tessaline::config::appSettingValue(want, key)));
   }
+  for (const std::u16string_view key : tessaline::config::addedAppSettingKeys()) {
+    QCOMPARE(toQString(*tessaline::config::appSettingValue(got, key)),
+             toQString(*tessaline::config::appSettingValue(want, key)));
+  }
+}
+
+// The captions of the main window's list, in order.
+QStringList captions(OptionsWorld& world) {
+  QStringList list;
+  for (const auto& row : world.window->model().rows().rows())
+    list << toQString(row.caption);
+  return list;
 }
 
 const QByteArray kStored =
@@ -263,6 +276,7 @@ class OptionsDialogTest : public QObject {
   void aLanguageFileGoneByOkFallsBackToEnglish();
   void iconSetsChangeThePicturesAtOnceABrokenOneNone();
   void theDesktopIsAskedAsTheBoxesSay();
+  void sortNumbersByValueListsAgainInNaturalOrder();
 };
 
 // Each flag box toggled, each number typed, OK with Enter in a number box;
@@ -457,7 +471,7 @@ void OptionsDialogTest::theKeyboardReachesEveryTabAndControl() {
     const QStringList orders[] = {
         {"CheckBox12", "CheckBox1", "CheckBox8", "CheckBox6", "CheckBox7", "CheckBox10", "Button6",
          "Button1", "Button2"},
-        {"CheckBox2", "CheckBox5", "CheckBox4", "Edit1", "CheckBox9", "Button6"},
+        {"CheckBox2", "CheckBox5", "CheckBox4", "CheckBox15", "Edit1", "CheckBox9", "Button6"},
         {"Edit2", "Button5", "Button4", "Edit3", "Button8", "Button6"},
         {"ListView1", "Button6"},
         {"CheckBox3", "CheckBox11", "CheckBox13", "CheckBox14", "ListView2", "Button6"},
@@ -754,4 +768,39 @@ void OptionsDialogTest::theDesktopIsAskedAsTheBoxesSay() {
 }
 
 QTEST_MAIN(OptionsDialogTest)
+// "Sort numbers by value", ticked with the space bar and OK: the listed
+// folder is listed again with its numbers by value, and the setting is
+// stored for the next start.
+void OptionsDialogTest::sortNumbersByValueListsAgainInNaturalOrder() {
+  OptionsWorld world;
+  for (const char* name : {"IMG_10.jpg", "img_2.jpg", "IMG_1.jpg"})
+    OptionsWorld::write(world.filesDir.filePath(QString::fromLatin1(name)), "x");
+  world.start();
+  QSignalSpy listed(world.window.get(), &tessaline::ui::MainWindow::listingFinished);
+  world.window->setFolderBoxText(world.filesDir.path());
+  world.window->listFolder();
+  QTRY_COMPARE(listed.count(), 1);
+  QCOMPARE(captions(world), (QStringList{"IMG_1.jpg", "IMG_10.jpg", "img_2.jpg"}));
+
+  world.options([](QDialog& dialog) {
+    showTab(dialog, 1);
+    auto* box = in<QCheckBox>(dialog, "CheckBox15");
+    QCOMPARE(box->text(), QStringLiteral("Sort numbers by value"));
+    QCOMPARE(box->accessibleName(), QStringLiteral("Sort numbers by value"));
+    QVERIFY(!box->isChecked());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+    press(dialog, "Button1");
+    QVERIFY(!dialog.isVisible());
+  });
+  QVERIFY(world.session->settings().naturalsort);
+  QTRY_COMPARE(listed.count(), 2);
+  QCOMPARE(captions(world), (QStringList{"IMG_1.jpg", "img_2.jpg", "IMG_10.jpg"}));
+  QVERIFY(OptionsWorld::read(world.data("Settings.ini")).contains("Naturalsort=1\r\n"));
+
+  world.start();
+  QVERIFY(world.session->settings().naturalsort);
+}
+
 #include "options_dialog_test.moc"

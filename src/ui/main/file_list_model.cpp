@@ -126,9 +126,10 @@ int FileListModel::removeRowsAt(const std::vector<int>& rows) {
   return removed;
 }
 
-void FileListModel::sortRows(const listing::SortOrder& order, bool folderListing) {
+void FileListModel::sortRows(const listing::SortOrder& order, bool folderListing,
+                             platform::NameOrder names) {
   beginResetModel();
-  listing::sortRows(m_rows, order, folderListing, m_decimalSeparator);
+  listing::sortRows(m_rows, order, folderListing, m_decimalSeparator, names);
   endResetModel();
 }
 

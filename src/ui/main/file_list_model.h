@@ -47,7 +47,8 @@ class FileListModel : public QAbstractTableModel {
     endResetModel();
     return removed;
   }
-  void sortRows(const listing::SortOrder& order, bool folderListing);
+  void sortRows(const listing::SortOrder& order, bool folderListing,
+                platform::NameOrder names = {});
   // Runs a change of the rows' check or selection flags and shows it.
   template <typename Change>
   auto changeFlags(Change change) {

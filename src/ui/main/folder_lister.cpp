@@ -23,7 +23,8 @@ FolderLister::~FolderLister() {
 }
 
 void FolderLister::start(std::u16string folder, listing::ListFilters filters,
-                         std::u16string folderType, RowsSink rows, DoneSink done) {
+                         std::u16string folderType, RowsSink rows, DoneSink done,
+                         platform::NameOrder order) {
   stop();
   auto job = std::make_shared<Job>();
   job->rows = std::move(rows);
@@ -32,7 +33,7 @@ void FolderLister::start(std::u16string folder, listing::ListFilters filters,
   m_busy = true;
   std::shared_ptr<platform::FileSystem> fs = m_makeFs();
   const std::size_t batchSize = m_batchSize;
-  QThread* thread = QThread::create([this, job, fs, folder, filters, folderType, batchSize] {
+  QThread* thread = QThread::create([this, job, fs, folder, filters, folderType, batchSize, order] {
     const listing::ListingResult result = listing::listFolder(
         *fs, folder, filters, folderType, job->stop,
         [this, job](std::vector<listing::FileRow>&& batch) {
@@ -41,7 +42,7 @@ void FolderLister::start(std::u16string folder, listing::ListFilters filters,
               this, [this, job, shared] { deliverRows(job, std::move(*shared)); },
               Qt::QueuedConnection);
         },
-        listing::ListDetail::Full, batchSize);
+        listing::ListDetail::Full, batchSize, order);
     QMetaObject::invokeMethod(
         this, [this, job, result] { finish(job, result); }, Qt::QueuedConnection);
   });

@@ -32,9 +32,10 @@ class FolderLister : public QObject {
 
   void setBatchSize(std::size_t batchSize) { m_batchSize = batchSize; }
 
-  // rows and done are called on this object's thread.
+  // rows and done are called on this object's thread. order's collator is
+  // used on the worker thread.
   void start(std::u16string folder, listing::ListFilters filters, std::u16string folderType,
-             RowsSink rows, DoneSink done);
+             RowsSink rows, DoneSink done, platform::NameOrder order = {});
   void stop();
   bool busy() const { return m_busy; }
 

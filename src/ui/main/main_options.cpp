@@ -93,6 +93,18 @@ void MainOptions::applyShowguide(bool showguide) {
   }
 }
 
+// A listed folder is listed again in the new order; a list of files sorted
+// by name is sorted again.
+void MainOptions::applyNameOrder() {
+  MainWindow& window = m_window;
+  if (!window.m_filesMode) {
+    if (!window.m_listedFolder.empty()) window.refreshList();
+    return;
+  }
+  if (window.m_sortOrder.column != static_cast<int>(listing::Column::Name)) return;
+  window.m_model->sortRows(window.m_sortOrder, false, window.m_session.nameOrder());
+}
+
 void MainOptions::applyIconSet(std::u16string_view iconSet) {
   const QString programDir = toQString(m_window.m_session.folders().programDir);
   for (QWidget* window : ownWindows())

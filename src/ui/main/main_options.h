@@ -23,6 +23,7 @@ class MainOptions : public config::OptionsHost {
   void applyOtherWindowTextsLater() override;
   void applyCheckboxes(bool checkboxes) override;
   void applyShowguide(bool showguide) override;
+  void applyNameOrder() override;
   void applyIconSet(std::u16string_view iconSet) override;
   void showUsedFolders() override;
   void pumpEvents() override;

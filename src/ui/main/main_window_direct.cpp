@@ -21,8 +21,9 @@ constexpr int kCloseMs = 1000;
 void MainWindow::startWithMode(engine::EditMode mode) {
   // No refresh tick runs while the editor works; the end of the edit starts it.
   m_refreshTimer->stop();
-  const browse::DirectStart start = browse::prepareDirectStart(
-      m_session.fs(), m_ports.messages, m_session.language(), m_session.folders().dataDir, mode);
+  const browse::DirectStart start =
+      browse::prepareDirectStart(m_session.fs(), m_ports.messages, m_session.language(),
+                                 m_session.folders().dataDir, mode, m_session.nameOrder());
   m_directJob = start.job;
   m_session.state().directEdit = start.directEdit;
   connect(&m_closeTimer, &QTimer::timeout, this, &MainWindow::close, Qt::UniqueConnection);

@@ -88,7 +88,8 @@ void MainWindow::listFolder(bool recordBack) {
       folder, {settings.showhiddenfile, settings.showsysfile},
       m_session.language().text(config::text::Folder),
       [this](std::vector<listing::FileRow>&& rows) { onRows(std::move(rows)); },
-      [this](const listing::ListingResult& result) { onListingDone(result); });
+      [this](const listing::ListingResult& result) { onListingDone(result); },
+      m_session.nameOrder());
 }
 
 void MainWindow::onRows(std::vector<listing::FileRow>&& rows) {
@@ -103,7 +104,7 @@ void MainWindow::onListingDone(const listing::ListingResult& result) {
     m_emptyPanel->setGeometry(0, 0, m_list->viewport()->width(), kEmptyPanelHeight);
     m_emptyPanel->show();
   } else if (!result.aborted && (m_sortOrder.column != 0 || !m_sortOrder.ascending)) {
-    m_model->sortRows(m_sortOrder, true);
+    m_model->sortRows(m_sortOrder, true, m_session.nameOrder());
   }
   showItemCount();
   m_refreshTimer->start();
@@ -131,7 +132,7 @@ void MainWindow::addListItem(std::u16string_view path, bool deriveType) {
 void MainWindow::onHeaderClicked(int section) {
   m_sortOrder.clickColumn(section);
   m_model->storeSelection(*m_list->selectionModel());
-  m_model->sortRows(m_sortOrder, !m_filesMode);
+  m_model->sortRows(m_sortOrder, !m_filesMode, m_session.nameOrder());
   m_model->showSelection(*m_list->selectionModel());
 }
 

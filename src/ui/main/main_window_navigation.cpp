@@ -148,7 +148,7 @@ void MainWindow::addFolderFiles(const std::u16string& folder) {
   m_refreshTimer->stop();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const std::u16string& path :
-       browse::folderFilesToAdd(m_session.fs(), folder, m_model->rows()))
+       browse::folderFilesToAdd(m_session.fs(), folder, m_model->rows(), m_session.nameOrder()))
     addListItem(path);
   QApplication::restoreOverrideCursor();
   m_refreshTimer->start();

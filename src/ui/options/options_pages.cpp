@@ -27,6 +27,7 @@ constexpr ControlText kRenameTexts[] = {
     {"CheckBox2", text::DoNotOpenSavedNames},
     {"CheckBox5", text::ExcludeSmallWords},
     {"CheckBox4", text::AutoCopySelection, text::MouseSelectHint},
+    {"CheckBox15", text::SortNumbersByValue},
     {"GroupBox1", text::Preview},
     {"Label1", text::PreviewFilesNumber},
     {"Edit1", -1, -1, text::PreviewFilesNumber},
@@ -98,6 +99,7 @@ RenamePage::RenamePage(config::OptionsModel& model, QWidget* parent)
   column->addWidget(addFlag("CheckBox2", &AppSettings::options2));
   column->addWidget(addFlag("CheckBox5", &AppSettings::capevery));
   column->addWidget(addFlag("CheckBox4", &AppSettings::autocopy));
+  column->addWidget(addFlag("CheckBox15", &AppSettings::naturalsort));
   QGroupBox* preview = makeGroup(this, "GroupBox1");
   QLabel* label = makeLabel(preview, "Label1");
   NumberBox* number = addNumber("Edit1", config::OptionNumber::Prenum, 1000);

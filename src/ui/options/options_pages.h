@@ -32,7 +32,8 @@ class GeneralPage : public OptionsPage {
   QCheckBox* m_shortcut = nullptr;
 };
 
-// "Rename": saving names, capitals, auto-copy and the preview.
+// "Rename": saving names, capitals, auto-copy, the order of names and the
+// preview.
 class RenamePage : public OptionsPage {
   Q_OBJECT
 
