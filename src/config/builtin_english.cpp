@@ -417,6 +417,7 @@ const std::vector<std::u16string>& builtinEnglishLines() {
       u"[418]The new string names a group the regular expression does not have:",
       u"[419]The regular expression gave up on this name (too much backtracking):",
       u"[420]Sort numbers by value",
+      u"[421]Tessaline left these files as they are, as they were changed since it wrote them (or are not its own). Remove them to have Tessaline's entries written again:",
   };
   // clang-format on
   return lines;

@@ -18,10 +18,6 @@ constexpr ModeCaption kModes[] = {
     {u"Savesomes", text::SaveNamesTip},
 };
 
-constexpr std::u16string_view kKeptLead =
-    u"Tessaline left these files as they are, as they were changed since it wrote them "
-    u"(or are not its own). Remove them to have Tessaline's entries written again:";
-
 }  // namespace
 
 std::vector<platform::DesktopIntegration::MenuEntry> contextMenuEntries(
@@ -38,9 +34,10 @@ void writeExtensionSite(const ExtensionSite& site) {
   site.keys->set(kDataDirValue, site.dataDir);
 }
 
-std::u16string keptFilesText(const std::vector<std::u16string>& kept) {
+std::u16string keptFilesText(const LanguageTable& language,
+                             const std::vector<std::u16string>& kept) {
   if (kept.empty()) return {};
-  std::u16string text(kKeptLead);
+  std::u16string text = language.text(text::FilesLeftAsTheyAre);
   for (const std::u16string& path : kept)
     text += u"\n" + path;
   return text;

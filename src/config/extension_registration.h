@@ -30,7 +30,8 @@ void writeExtensionSite(const ExtensionSite& site);
 
 // What the integration leaves as the user made it, as the user is told:
 // empty when there is nothing to tell.
-std::u16string keptFilesText(const std::vector<std::u16string>& kept);
+std::u16string keptFilesText(const LanguageTable& language,
+                             const std::vector<std::u16string>& kept);
 
 // At exit, without a word: with Contextmenu on, Registereddll not stored yet
 // and the program there to be registered, Registereddll is stored first (so

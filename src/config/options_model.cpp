@@ -118,7 +118,8 @@ void OptionsModel::createShortcut() {
 }
 
 void OptionsModel::tellKept(const std::vector<std::u16string>& kept) {
-  if (!kept.empty()) m_parts.messages.information(text(text::Information), keptFilesText(kept));
+  if (!kept.empty())
+    m_parts.messages.information(text(text::Information), keptFilesText(m_parts.language, kept));
 }
 
 // The set of the Icon setting while its folder exists; empty otherwise.

@@ -51,10 +51,10 @@ TEST(BuiltinEnglish, HasHeaderThenUniqueAscendingRowsWithBlankLinesBeforeSixGrou
   }
   // 390 rows, then those added above them from 414 on.
   EXPECT_EQ(rows, 390);
-  EXPECT_EQ(ownRows, 7);
-  EXPECT_EQ(previous, 420);
+  EXPECT_EQ(ownRows, 8);
+  EXPECT_EQ(previous, 421);
   EXPECT_EQ(blankBefore, groupStarts);
-  EXPECT_EQ(lines.size(), 5u + 390u + 7u + groupStarts.size());
+  EXPECT_EQ(lines.size(), 5u + 390u + 8u + groupStarts.size());
 }
 
 TEST(BuiltinEnglish, KeepsBlanksOfTheStoredTexts) {
@@ -83,7 +83,7 @@ TEST(LangText, BuiltinTable) {
       {420, u"Sort numbers by value"},
       {8, u"L{missing text 008}"},  // a gap in the numbering
       {414, u"Regular expression"},
-      {421, u"L{missing text 421}"},
+      {422, u"L{missing text 422}"},
       {999, u"L{missing text 999}"},
       {1000, u"L{missing text 1000}"},
       {-1, u"L{missing text 0-1}"},
